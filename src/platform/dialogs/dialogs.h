@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Message boxes. The real form is modal: it returns when the user has
+// pressed OK. The recording form remembers what was shown, in order.
+class Dialogs
+{
+public:
+    virtual ~Dialogs() = default;
+    // An error box with the error icon and one OK button, captioned with the application title.
+    virtual void error(QWidget *parent, const QString &text) = 0;
+    // The box that ends a failed start-up, titled "Application Error".
+    virtual void applicationError(const QString &text) = 0;
+};

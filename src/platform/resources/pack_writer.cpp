@@ -1,0 +1,88 @@
+#include "pack_format.h"
+
+#include <QFile>
+#include <sqlite3.h>
+
+PackWriter::~PackWriter()
+{
+    if (m_db) {
+        sqlite3_close(m_db);
+        QFile::remove(m_tempPath);
+    }
+}
+
+bool PackWriter::fail()
+{
+    m_error = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("out of memory");
+    return false;
+}
+
+bool PackWriter::exec(const char *sql)
+{
+    return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK || fail();
+}
+
+bool PackWriter::create(const QString &path, const QString &kind, const QString &title,
+                        const QString &source)
+{
+    m_path = path;
+    m_tempPath = path + QStringLiteral(".tmp");
+    QFile::remove(m_tempPath);
+    if (sqlite3_open_v2(m_tempPath.toUtf8().constData(), &m_db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+        return fail();
+    // A fixed page size and no journal keep the output identical from run to run.
+    return exec("PRAGMA page_size = 4096; PRAGMA journal_mode = OFF; BEGIN;"
+                "CREATE TABLE pack (key TEXT PRIMARY KEY, value TEXT NOT NULL);"
+                "CREATE TABLE resource (name TEXT NOT NULL COLLATE NOCASE,"
+                " scale INTEGER NOT NULL DEFAULT 1, data BLOB NOT NULL,"
+                " PRIMARY KEY (name, scale));") &&
+           setInfo(QStringLiteral("format"), QString::fromLatin1(PackFormat::kFormat)) &&
+           setInfo(QStringLiteral("kind"), kind) && setInfo(QStringLiteral("title"), title) &&
+           setInfo(QStringLiteral("source"), source);
+}
+
+bool PackWriter::setInfo(const QString &key, const QString &value)
+{
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_prepare_v2(m_db, "INSERT OR REPLACE INTO pack (key, value) VALUES (?1, ?2)", -1,
+                           &stmt, nullptr) != SQLITE_OK)
+        return fail();
+    const QByteArray k = key.toUtf8();
+    const QByteArray v = value.toUtf8();
+    sqlite3_bind_text(stmt, 1, k.constData(), int(k.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(stmt, 2, v.constData(), int(v.size()), SQLITE_TRANSIENT);
+    const bool ok = sqlite3_step(stmt) == SQLITE_DONE;
+    sqlite3_finalize(stmt);
+    return ok || fail();
+}
+
+bool PackWriter::add(const QString &name, int scale, const QByteArray &data)
+{
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_prepare_v2(m_db, "INSERT INTO resource (name, scale, data) VALUES (?1, ?2, ?3)",
+                           -1, &stmt, nullptr) != SQLITE_OK)
+        return fail();
+    const QByteArray n = name.toUtf8();
+    sqlite3_bind_text(stmt, 1, n.constData(), int(n.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int(stmt, 2, scale);
+    sqlite3_bind_blob(stmt, 3, data.constData(), int(data.size()), SQLITE_TRANSIENT);
+    const bool ok = sqlite3_step(stmt) == SQLITE_DONE;
+    sqlite3_finalize(stmt);
+    return ok || fail();
+}
+
+bool PackWriter::commit()
+{
+    if (!exec("COMMIT; VACUUM;"))
+        return false;
+    sqlite3_close(m_db);
+    m_db = nullptr;
+    QFile::remove(m_path);
+    if (!QFile::rename(m_tempPath, m_path)) {
+        m_error = QStringLiteral("cannot rename %1 to %2").arg(m_tempPath, m_path);
+        QFile::remove(m_tempPath);
+        return false;
+    }
+    return true;
+}

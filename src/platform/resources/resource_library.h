@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <memory>
+
+struct sqlite3;
+
+// One opened resource library: a pack file (see pack_format.h) found by its
+// library name in the packs directory. Names map to files case-insensitively
+// with ".dll" implied ("Katalib2", "katalib2.dll" → katalib2.pack); a name
+// that is not a bare file name never opens. A pack that is missing, not
+// SQLite, truncated, of the wrong schema or corrupt does not open.
+class ResourceLibrary
+{
+public:
+    ~ResourceLibrary();
+    ResourceLibrary(const ResourceLibrary &) = delete;
+    ResourceLibrary &operator=(const ResourceLibrary &) = delete;
+
+    // nullptr when the library does not open.
+    static std::unique_ptr<ResourceLibrary> open(const QString &packsDir, const QString &libraryName);
+    // The file a library name stands for, or empty when the name is not a bare file name.
+    static QString packFileName(const QString &libraryName);
+
+    // A picture at the given scale (1 = 100 × 100 box), falling back to scale 1;
+    // a null image when the pack has no picture of that name (any case) or it does not decode.
+    QImage picture(const QString &name, int scale = 1) const;
+    // The raw bytes of a resource (sounds), empty when missing.
+    QByteArray data(const QString &name, int scale = 1) const;
+    QString info(const QString &key) const;
+
+private:
+    explicit ResourceLibrary(sqlite3 *db);
+    sqlite3 *m_db;
+};
+
+// The slot that holds the library loaded last; each load releases the one
+// held before, even under the same name.
+class LibrarySlot
+{
+public:
+    // The new library, or nullptr when it does not open (the slot is then empty).
+    ResourceLibrary *load(const QString &packsDir, const QString &libraryName);
+    ResourceLibrary *current() const { return m_library.get(); }
+    void release() { m_library.reset(); }
+
+private:
+    std::unique_ptr<ResourceLibrary> m_library;
+};
+
+// The packs directory of this installation: "packs" beside the executable in
+// the build tree, else <prefix>/share/miravel/packs.
+QString defaultPacksDir();

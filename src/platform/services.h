@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class Scheduler;
+class Dialogs;
+class SoundPlayer;
+class HelpViewer;
+
+// What the windows are given of the platform; tests hand in recording forms.
+struct Services
+{
+    Scheduler &scheduler;
+    Dialogs &dialogs;
+    SoundPlayer &sound;
+    HelpViewer &help;
+    QString packsDir; // where the font and voice packs are found
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+class ResourceLibrary;
+
+// Plays sounds asynchronously: play() returns at once and a new sound cuts
+// off the one still playing. The player keeps its own copy of the samples,
+// so the library may be released while the sound plays.
+class SoundPlayer
+{
+public:
+    virtual ~SoundPlayer() = default;
+    // Plays the sound called name (any case) from library; a missing name plays the default alert.
+    virtual void play(const ResourceLibrary &library, const QString &name) = 0;
+    virtual void stop() = 0;
+};
