@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages Miravel needs to build, run and test,
+# skipping those already present. Uses sudo when not run as root.
+set -euo pipefail
+
+packages=(
+    # build
+    cmake g++ make pkgconf
+    qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins
+    libgl-dev libsqlite3-dev libsndfile1-dev libfreetype-dev
+    # artwork and voices, made at build time
+    fonts-klee fonts-noto-cjk xfonts-shinonome fonts-vlgothic espeak-ng
+    # the window's own text font
+    fonts-liberation2
+    # sound output, and the silent sink the tests play into
+    pulseaudio pulseaudio-utils
+    # end-to-end tests: a real X display, clicks and screenshots
+    xvfb xauth xdotool x11-utils imagemagick
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing+=("$p")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+echo "Installing: ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
