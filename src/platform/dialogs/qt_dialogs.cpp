@@ -1,0 +1,26 @@
+#include "qt_dialogs.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+void showErrorBox(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
+    box.setObjectName("errorBox");
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+} // namespace
+
+void QtDialogs::error(QWidget *parent, const QString &text)
+{
+    showErrorBox(parent, QApplication::applicationName(), text);
+}
+
+void QtDialogs::applicationError(const QString &text)
+{
+    showErrorBox(nullptr, "Application Error", text);
+}

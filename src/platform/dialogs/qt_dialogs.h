@@ -1,0 +1,12 @@
+#pragma once
+
+#include "dialogs.h"
+
+// The real message boxes: modal QMessageBoxes with the error icon and one OK
+// button. error() is captioned with the application name ("Miravel").
+class QtDialogs : public Dialogs
+{
+public:
+    void error(QWidget *parent, const QString &text) override;
+    void applicationError(const QString &text) override;
+};

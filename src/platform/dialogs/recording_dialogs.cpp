@@ -1,0 +1,34 @@
+#include "recording_dialogs.h"
+
+#include "scheduler.h"
+
+#include <QWidget>
+
+void RecordingDialogs::error(QWidget *parent, const QString &text)
+{
+    record(ShownBox::Error, parent, text);
+}
+
+void RecordingDialogs::applicationError(const QString &text)
+{
+    record(ShownBox::ApplicationError, nullptr, text);
+}
+
+QStringList RecordingDialogs::texts() const
+{
+    QStringList result;
+    for (const ShownBox &box : m_shown)
+        result << box.text;
+    return result;
+}
+
+void RecordingDialogs::record(ShownBox::Kind kind, QWidget *parent, const QString &text)
+{
+    const ShownBox box{kind, text, parent ? parent->objectName() : QString(),
+                       m_clock ? m_clock->nowMs() : 0.0};
+    m_shown.append(box);
+    // A copy, because the hook may replace itself.
+    const auto hook = m_onShown;
+    if (hook)
+        hook(box);
+}

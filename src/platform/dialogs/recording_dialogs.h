@@ -1,0 +1,48 @@
+#pragma once
+
+#include "dialogs.h"
+
+#include <QList>
+#include <functional>
+
+class Clock;
+
+// One message box as the recording form saw it.
+struct ShownBox
+{
+    enum Kind
+    {
+        Error,
+        ApplicationError
+    };
+    Kind kind;
+    QString text;
+    QString parentName; // objectName of the parent window, empty without one
+    double timeMs;      // the clock's time when shown, 0 without a clock
+
+    bool operator==(const ShownBox &) const = default;
+};
+
+// Message boxes for tests: each box is remembered, in order, and returns at
+// once as if OK had been pressed. A hook, when set, runs as each box is shown
+// (while the box would be open), so a test can act at that moment.
+class RecordingDialogs : public Dialogs
+{
+public:
+    explicit RecordingDialogs(const Clock *clock = nullptr) : m_clock(clock) {}
+
+    void error(QWidget *parent, const QString &text) override;
+    void applicationError(const QString &text) override;
+
+    const QList<ShownBox> &shown() const { return m_shown; }
+    QStringList texts() const;
+    void clear() { m_shown.clear(); }
+    void setOnShown(std::function<void(const ShownBox &)> hook) { m_onShown = std::move(hook); }
+
+private:
+    void record(ShownBox::Kind kind, QWidget *parent, const QString &text);
+
+    const Clock *m_clock;
+    QList<ShownBox> m_shown;
+    std::function<void(const ShownBox &)> m_onShown;
+};

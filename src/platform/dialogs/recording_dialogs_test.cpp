@@ -1,0 +1,38 @@
+#include "recording_dialogs.h"
+#include "virtual_scheduler.h"
+
+#include <QTest>
+#include <QWidget>
+
+class RecordingDialogsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void recordsEachBoxInOrderWithItsTime();
+};
+
+void RecordingDialogsTest::recordsEachBoxInOrderWithItsTime()
+{
+    VirtualScheduler scheduler;
+    RecordingDialogs dialogs(&scheduler);
+    QWidget window;
+    window.setObjectName("Form1");
+    QList<int> countAtHook;
+    dialogs.setOnShown([&](const ShownBox &) { countAtHook << dialogs.shown().size(); });
+
+    scheduler.schedule(nullptr, 849.7, [&] { dialogs.error(&window, "first"); });
+    scheduler.schedule(nullptr, 1000, [&] { dialogs.applicationError("second"); });
+    scheduler.schedule(nullptr, 1500, [&] { dialogs.error(nullptr, "third"); });
+    scheduler.runUntilIdle();
+
+    const QList<ShownBox> expected{{ShownBox::Error, "first", "Form1", 849.7},
+                                   {ShownBox::ApplicationError, "second", "", 1000},
+                                   {ShownBox::Error, "third", "", 1500}};
+    QCOMPARE(dialogs.shown(), expected);
+    QCOMPARE(dialogs.texts(), QStringList({"first", "second", "third"}));
+    QCOMPARE(countAtHook, QList<int>({1, 2, 3}));
+}
+
+QTEST_MAIN(RecordingDialogsTest)
+#include "recording_dialogs_test.moc"
