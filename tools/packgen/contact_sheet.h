@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QImage>
+
+class FontPack;
+
+// A review sheet of a font pack: one row per syllable with its label, the
+// still with the coloured, numbered centerlines (twice the box size), the
+// ink coloured by the stroke that owns it, then the frames 2 … N as the
+// program shows them.
+QImage contactSheet(const FontPack &pack);

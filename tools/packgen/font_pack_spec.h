@@ -1,0 +1,20 @@
+#pragma once
+
+#include "kana_glyphs.h"
+
+#include <QList>
+#include <QString>
+
+// The four kana font packs: which font and syllabary each is drawn from, and
+// the stroke data file its frames come from.
+struct FontPackSpec
+{
+    QString name; // the library name, also the file's base name: "hiralib1"
+    KanaFont font;
+    Syllabary syllabary;
+    QString title;
+    QString source;
+    QString strokeFileName; // under the stroke data directory: "hiragana-klee.txt"
+};
+
+QList<FontPackSpec> fontPackSpecs();

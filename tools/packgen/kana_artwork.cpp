@@ -1,0 +1,35 @@
+#include "kana_artwork.h"
+
+#include "distance_field.h"
+#include "kana_glyphs.h"
+
+#include <QBuffer>
+
+void KanaArtwork::renderStill()
+{
+    for (size_t i = 0; i < kScales.size(); ++i) {
+        still[i] = KanaGlyphs::renderPath(outline, kScales[i]);
+        ridges[i] = DistanceField(still[i]).ridgeValues();
+    }
+}
+
+void KanaArtwork::makeFrames(const std::array<double, 2> &halfWidth)
+{
+    if (!strokes)
+        return;
+    for (size_t i = 0; i < kScales.size(); ++i) {
+        partition[i] = InkPartition(still[i], strokes->strokes, kScales[i], halfWidth[i]);
+        frames[i].clear();
+        for (int f = 2; f <= lastFrame; ++f)
+            frames[i] << partition[i].frame(still[i], f - 1);
+    }
+}
+
+QByteArray encodePng(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}

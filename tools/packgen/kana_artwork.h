@@ -1,0 +1,41 @@
+#pragma once
+
+#include "partition.h"
+#include "stroke_data.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QPainterPath>
+#include <QString>
+#include <array>
+#include <optional>
+
+// Everything a font pack holds for one syllable, at both picture scales: the
+// still picture and, when its stroke data is complete, the frames 2 … N.
+struct KanaArtwork
+{
+    static constexpr std::array<int, 2> kScales{1, 2}; // 100 × 100 and 200 × 200
+
+    int cell = 0;
+    QString romaji;
+    QString kana;
+    int lastFrame = 0;                  // N: the frames are 2 … N
+    QPainterPath outline;               // in box units, placed as KanaGlyphs places it
+    std::optional<KanaStrokes> strokes; // set only when they match the catalogue
+
+    std::array<QImage, 2> still;
+    std::array<QList<double>, 2> ridges; // stroke half-width samples of the still
+    std::array<InkPartition, 2> partition;
+    std::array<QList<QImage>, 2> frames; // frames[i][k] is frame k + 2 at kScales[i]
+
+    // The still pictures and their half-width samples.
+    void renderStill();
+    // Partitions the ink among the strokes (half-widths in pixels, per scale)
+    // and draws the frames. Does nothing without stroke data.
+    void makeFrames(const std::array<double, 2> &halfWidth);
+
+    QString frameName(int frame) const { return romaji + QString::number(frame); }
+};
+
+QByteArray encodePng(const QImage &image);

@@ -1,0 +1,88 @@
+#include "partition.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+double distanceToSegment(const QPointF &p, const QPointF &a, const QPointF &b)
+{
+    const QPointF ab = b - a;
+    const double length2 = QPointF::dotProduct(ab, ab);
+    double t = length2 > 0 ? QPointF::dotProduct(p - a, ab) / length2 : 0.0;
+    t = std::clamp(t, 0.0, 1.0);
+    const QPointF nearest = a + t * ab;
+    return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
+}
+
+Stroke scaled(const Stroke &stroke, int scale)
+{
+    Stroke out;
+    for (const QPolygonF &part : stroke.parts) {
+        QPolygonF p;
+        for (const QPointF &point : part)
+            p << point * scale;
+        out.parts << p;
+    }
+    return out;
+}
+} // namespace
+
+double distanceToStroke(const QPointF &point, const Stroke &stroke)
+{
+    double best = std::numeric_limits<double>::infinity();
+    for (const QPolygonF &part : stroke.parts) {
+        if (part.size() == 1)
+            best = std::min(best, distanceToSegment(point, part[0], part[0]));
+        for (qsizetype i = 1; i < part.size(); ++i)
+            best = std::min(best, distanceToSegment(point, part[i - 1], part[i]));
+    }
+    return best;
+}
+
+InkPartition::InkPartition(const QImage &glyph, const QList<Stroke> &strokes, int scale,
+                           double halfWidth)
+    : m_width(glyph.width()), m_height(glyph.height()), m_strokeCount(int(strokes.size())),
+      m_owner(qsizetype(glyph.width()) * glyph.height(), kNoInk)
+{
+    const QImage image = glyph.convertToFormat(QImage::Format_Grayscale8);
+    QList<Stroke> inPixels;
+    for (const Stroke &s : strokes)
+        inPixels << scaled(s, scale);
+    QList<double> distance(inPixels.size());
+    for (int y = 0; y < m_height; ++y) {
+        const uchar *line = image.constScanLine(y);
+        for (int x = 0; x < m_width; ++x) {
+            if (line[x] == 255 || inPixels.isEmpty())
+                continue;
+            const QPointF centre(x + 0.5, y + 0.5);
+            int nearest = 0;
+            int earliestWithin = kNoInk;
+            for (int s = 0; s < inPixels.size(); ++s) {
+                distance[s] = distanceToStroke(centre, inPixels[s]);
+                if (distance[s] < distance[nearest])
+                    nearest = s;
+                if (earliestWithin == kNoInk && distance[s] <= halfWidth)
+                    earliestWithin = s;
+            }
+            m_owner[y * m_width + x] = earliestWithin != kNoInk ? earliestWithin : nearest;
+        }
+    }
+}
+
+QImage InkPartition::frame(const QImage &glyph, int strokes) const
+{
+    const QImage image = glyph.convertToFormat(QImage::Format_Grayscale8);
+    QImage out(m_width, m_height, QImage::Format_Grayscale8);
+    out.fill(Qt::white);
+    for (int y = 0; y < m_height; ++y) {
+        const uchar *in = image.constScanLine(y);
+        uchar *line = out.scanLine(y);
+        for (int x = 0; x < m_width; ++x) {
+            const int o = m_owner[y * m_width + x];
+            if (o != kNoInk && o < strokes)
+                line[x] = in[x];
+        }
+    }
+    return out;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "stroke_data.h"
+
+#include <QImage>
+#include <QList>
+#include <QPointF>
+#include <QString>
+
+// A syllable's ink divided among its strokes as a pack's frames show it:
+// stroke s (0-based) owns the pixels that turn from white to ink between
+// frame s + 1 (frame 1 being blank) and frame s + 2. The measures here are
+// what the artwork checks judge.
+class StrokeInk
+{
+public:
+    static constexpr int kNoInk = -1;
+    static constexpr int kDarkInk = 160; // darker than this is a stroke's body, the rest its rim
+
+    // frames are pictures 2 … N, all the still's size.
+    StrokeInk(const QImage &still, const QList<QImage> &frames);
+
+    // What is wrong with the frames as a sequence (a frame that loses or
+    // changes ink shown before, a last frame that is not the still), or empty.
+    QString sequenceProblem() const { return m_problem; }
+
+    int strokeCount() const { return m_strokeCount; }
+    int owner(int x, int y) const { return m_owner[y * m_width + x]; }
+
+    int darkPixels(int stroke) const;
+    int totalDarkPixels() const;
+
+    // Pieces of the stroke's dark ink (8-connected). Pixels of earlier strokes
+    // within halfWidth of its centerline (its crossings) count as its own, so
+    // a crossing does not cut it. centerline in box units, halfWidth in pixels.
+    int pieces(int stroke, const Stroke &centerline, int scale, double halfWidth) const;
+
+    // Distance in pixels from a point (pixel coordinates) to the nearest ink
+    // pixel's square; 0 on ink.
+    double distanceToInk(const QPointF &point) const;
+
+private:
+    QImage m_still;
+    int m_width;
+    int m_height;
+    int m_strokeCount;
+    QList<int> m_owner;
+    QString m_problem;
+};
