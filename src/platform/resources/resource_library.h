@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QString>
 #include <memory>
+#include <optional>
 
 struct sqlite3;
 
@@ -20,20 +21,26 @@ public:
     ResourceLibrary &operator=(const ResourceLibrary &) = delete;
 
     // nullptr when the library does not open.
-    static std::unique_ptr<ResourceLibrary> open(const QString &packsDir, const QString &libraryName);
+    static std::unique_ptr<ResourceLibrary> open(const QString &packsDir,
+                                                 const QString &libraryName);
     // The file a library name stands for, or empty when the name is not a bare file name.
     static QString packFileName(const QString &libraryName);
 
     // A picture at the given scale (1 = 100 × 100 box), falling back to scale 1;
     // a null image when the pack has no picture of that name (any case) or it does not decode.
     QImage picture(const QString &name, int scale = 1) const;
-    // The raw bytes of a resource (sounds), empty when missing.
+    // The raw bytes of a resource (sounds), with the same fallback to scale 1; empty when missing.
     QByteArray data(const QString &name, int scale = 1) const;
     QString info(const QString &key) const;
+    // The pack's file name within the packs directory ("voice.pack").
+    QString fileName() const { return m_fileName; }
 
 private:
-    explicit ResourceLibrary(sqlite3 *db);
+    ResourceLibrary(sqlite3 *db, const QString &fileName);
+    std::optional<QByteArray> lookup(const QString &name, int scale) const;
+
     sqlite3 *m_db;
+    QString m_fileName;
 };
 
 // The slot that holds the library loaded last; each load releases the one

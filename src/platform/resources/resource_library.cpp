@@ -1,0 +1,207 @@
+#include "resource_library.h"
+
+#include "pack_format.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <optional>
+#include <sqlite3.h>
+
+namespace {
+
+// Nothing in a pack is near this size; a larger value is a broken or hostile file.
+constexpr int kMaxValueBytes = 64 * 1024 * 1024;
+
+bool isBareNameChar(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+           c == u'_' || c == u'-' || c == u'.';
+}
+
+// A statement that is finalized however the lookup ends.
+class Statement
+{
+public:
+    Statement(sqlite3 *db, const char *sql)
+    {
+        if (sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(m_stmt);
+            m_stmt = nullptr;
+        }
+    }
+    ~Statement() { sqlite3_finalize(m_stmt); }
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+
+    explicit operator bool() const { return m_stmt != nullptr; }
+    sqlite3_stmt *get() const { return m_stmt; }
+
+    void bindText(int index, const QString &text)
+    {
+        const QByteArray utf8 = text.toUtf8();
+        sqlite3_bind_text(m_stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    }
+    // One row's first column as bytes; nullopt when there is no row or the read fails.
+    std::optional<QByteArray> firstColumn()
+    {
+        if (sqlite3_step(m_stmt) != SQLITE_ROW)
+            return std::nullopt;
+        const void *blob = sqlite3_column_blob(m_stmt, 0);
+        const int size = sqlite3_column_bytes(m_stmt, 0);
+        if (sqlite3_errcode(sqlite3_db_handle(m_stmt)) == SQLITE_NOMEM)
+            return std::nullopt;
+        return size > 0 && blob ? QByteArray(static_cast<const char *>(blob), size) : QByteArray();
+    }
+
+private:
+    sqlite3_stmt *m_stmt = nullptr;
+};
+
+bool isTable(sqlite3 *db, const char *name)
+{
+    Statement stmt(db, "SELECT type FROM sqlite_schema WHERE name = ?1");
+    if (!stmt)
+        return false;
+    stmt.bindText(1, QString::fromLatin1(name));
+    const std::optional<QByteArray> type = stmt.firstColumn();
+    return type && *type == "table";
+}
+
+bool hasPackSchema(sqlite3 *db)
+{
+    if (!isTable(db, "pack") || !isTable(db, "resource"))
+        return false;
+    // Preparing fails unless the columns exist.
+    if (!Statement(db, "SELECT name, scale, data FROM resource WHERE 0"))
+        return false;
+    Statement format(db, "SELECT value FROM pack WHERE key = 'format'");
+    if (!format)
+        return false;
+    const std::optional<QByteArray> value = format.firstColumn();
+    return value && *value == PackFormat::kFormat;
+}
+
+// A pack shorter or longer than its header says was cut off or appended to.
+// (A full PRAGMA quick_check would also find damaged pages, but it takes
+// 20 to 50 ms on a 3 MB pack and a library opens for every animation frame;
+// damage inside is caught by the error return of each read instead.)
+bool hasItsFullLength(sqlite3 *db, qint64 fileSize)
+{
+    Statement count(db, "PRAGMA page_count");
+    Statement size(db, "PRAGMA page_size");
+    if (!count || !size || sqlite3_step(count.get()) != SQLITE_ROW ||
+        sqlite3_step(size.get()) != SQLITE_ROW)
+        return false;
+    return sqlite3_column_int64(count.get(), 0) * sqlite3_column_int64(size.get(), 0) == fileSize;
+}
+
+} // namespace
+
+ResourceLibrary::ResourceLibrary(sqlite3 *db, const QString &fileName)
+    : m_db(db), m_fileName(fileName)
+{
+}
+
+ResourceLibrary::~ResourceLibrary()
+{
+    sqlite3_close(m_db);
+}
+
+QString ResourceLibrary::packFileName(const QString &libraryName)
+{
+    QString name = libraryName;
+    if (!std::all_of(name.cbegin(), name.cend(), isBareNameChar))
+        return {};
+    name = name.toLower();
+    if (name.endsWith(QLatin1String(".dll")))
+        name.chop(4);
+    if (name.isEmpty() || name.startsWith(u'.'))
+        return {};
+    return name + QLatin1String(".pack");
+}
+
+std::unique_ptr<ResourceLibrary> ResourceLibrary::open(const QString &packsDir,
+                                                       const QString &libraryName)
+{
+    const QString fileName = packFileName(libraryName);
+    if (fileName.isEmpty() || packsDir.isEmpty())
+        return nullptr;
+    // An absolute path never reads as an SQLite "file:" URI.
+    const QString path = QDir(packsDir).absoluteFilePath(fileName);
+    const QFileInfo fileInfo(path);
+    if (!fileInfo.isFile())
+        return nullptr;
+
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return nullptr;
+    }
+    // A pack is data, not code: no schema-defined functions, no huge values.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_limit(db, SQLITE_LIMIT_LENGTH, kMaxValueBytes);
+
+    std::unique_ptr<ResourceLibrary> library(new ResourceLibrary(db, fileName));
+    if (!hasPackSchema(db))
+        return nullptr;
+    if (!hasItsFullLength(db, fileInfo.size()))
+        return nullptr;
+    return library;
+}
+
+std::optional<QByteArray> ResourceLibrary::lookup(const QString &name, int scale) const
+{
+    Statement stmt(m_db, "SELECT data FROM resource WHERE name = ?1 AND scale = ?2");
+    if (!stmt)
+        return std::nullopt;
+    stmt.bindText(1, name);
+    sqlite3_bind_int(stmt.get(), 2, scale);
+    return stmt.firstColumn();
+}
+
+QByteArray ResourceLibrary::data(const QString &name, int scale) const
+{
+    std::optional<QByteArray> bytes = lookup(name, scale);
+    if (!bytes && scale != 1)
+        bytes = lookup(name, 1);
+    return bytes.value_or(QByteArray());
+}
+
+QImage ResourceLibrary::picture(const QString &name, int scale) const
+{
+    const QByteArray png = data(name, scale);
+    if (png.isEmpty())
+        return {};
+    return QImage::fromData(png, "PNG");
+}
+
+QString ResourceLibrary::info(const QString &key) const
+{
+    Statement stmt(m_db, "SELECT value FROM pack WHERE key = ?1");
+    if (!stmt)
+        return {};
+    stmt.bindText(1, key);
+    return QString::fromUtf8(stmt.firstColumn().value_or(QByteArray()));
+}
+
+ResourceLibrary *LibrarySlot::load(const QString &packsDir, const QString &libraryName)
+{
+    m_library = ResourceLibrary::open(packsDir, libraryName);
+    return m_library.get();
+}
+
+QString defaultPacksDir()
+{
+    if (QCoreApplication::instance()) {
+        const QString besideExecutable =
+            QCoreApplication::applicationDirPath() + QLatin1String("/packs");
+        if (QFileInfo(besideExecutable).isDir())
+            return besideExecutable;
+    }
+    return QStringLiteral(MIRAVEL_INSTALL_PACKS_DIR);
+}
