@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+#include "sound_file.h" // durationMs() for callers that wait out a built-in sound
 
 class ResourceLibrary;
 
@@ -13,5 +16,9 @@ public:
     virtual ~SoundPlayer() = default;
     // Plays the sound called name (any case) from library; a missing name plays the default alert.
     virtual void play(const ResourceLibrary &library, const QString &name) = 0;
+    // Plays a sound file held in memory (a built-in sound), the same way. The
+    // player never reports the end: a caller that waits for it schedules
+    // durationMs(soundFile) ahead.
+    virtual void playData(const QByteArray &soundFile) = 0;
     virtual void stop() = 0;
 };
