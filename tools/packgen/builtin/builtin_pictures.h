@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// The pictures built into the program, 1 bit deep, black kana on white:
+//   "G"/"K" + row + column   16 × 16, hiragana/katakana of the row buttons
+//                            ("G11" … "G165", empty cells blank)
+//   "X"/"Q" + romaji         24 × 24, hiragana/katakana ("XKA", "QSHI")
+//   "X" + yoo-on picture     48 × 24, hiragana ("XKYA", "XJYA", "XPYO")
+// Names are matched without regard to case; an unknown name gives a null image.
+QImage builtInPicture(const QString &name);
