@@ -4,7 +4,8 @@
 #include <QEvent>
 #include <QWidget>
 
-MainWindowWatch::MainWindowWatch(QWidget *mainWindow) : m_window(mainWindow)
+MainWindowWatch::MainWindowWatch(QWidget *mainWindow, QObject *parent)
+    : QObject(parent), m_window(mainWindow)
 {
     mainWindow->installEventFilter(this);
 }

@@ -12,7 +12,7 @@ class MainWindowWatch : public QObject
 {
     Q_OBJECT
 public:
-    explicit MainWindowWatch(QWidget *mainWindow);
+    MainWindowWatch(QWidget *mainWindow, QObject *parent);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -26,6 +26,11 @@ void setUpApplication()
 
 } // namespace
 
+void Program::connectEnd(QWidget *mainWindow)
+{
+    new MainWindowWatch(mainWindow, QCoreApplication::instance());
+}
+
 int runProgram(int &argc, char **argv, Program &program, OneInstanceSystem &system)
 {
     OneInstance guard(system);
@@ -59,7 +64,7 @@ int runProgram(int &argc, char **argv, Program &program, OneInstanceSystem &syst
                          program.activated(commandLine);
                          activateApplication(main);
                      });
-    const MainWindowWatch watch(mainWindow);
+    program.connectEnd(mainWindow);
     mainWindow->show();
     const int exitCode = application.exec();
 

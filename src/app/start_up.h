@@ -16,6 +16,10 @@ public:
     // Creates every window of the program, hidden, in the program's order,
     // and returns the main window, which the loop shows.
     virtual QWidget *createWindows() = 0;
+    // Arranges for the loop to end when the program is done: by default once
+    // the main window has closed. A program whose main window finishes some
+    // work after closing ends the loop itself (QCoreApplication::quit).
+    virtual void connectEnd(QWidget *mainWindow);
     // Destroys the windows; the loop has returned and the guard is torn down.
     virtual void destroyWindows() = 0;
     // Each activation by a second copy, before the application comes to the front.
@@ -29,7 +33,8 @@ public:
 //  2. the application object, titled "Miravel", with the UI font names
 //     mapped to Liberation Sans; the guard's channel starts listening;
 //  3. the windows, hidden; the loop shows the main window and runs until
-//     it closes; the guard is torn down first, then the windows go.
+//     the program is done (connectEnd); the guard is torn down first, then
+//     the windows go.
 // A guard failure is shown through showStartUpError() and gives exit code 1
 // before any window exists.
 int runProgram(int &argc, char **argv, Program &program, OneInstanceSystem &system);
