@@ -1,0 +1,8 @@
+#include "recording_help_viewer.h"
+
+#include "scheduler.h"
+
+void RecordingHelpViewer::showHelp(const QString &fileName, int context)
+{
+    m_requests.append({fileName, context, m_clock ? m_clock->nowMs() : 0.0});
+}
