@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 struct Options
@@ -73,8 +74,11 @@ int main(int argc, char **argv)
     }
 
     parallelFor(int(jobs.size()), [&](int i) { jobs[i].kana->renderStill(); });
-    for (auto &pack : packs)
+    for (auto &pack : packs) {
         pack->measureHalfWidth();
+        std::printf("packgen: %s: stroke half-width %.2f px at 100 × 100, %.2f px at 200 × 200\n",
+                    qPrintable(pack->spec().name), pack->halfWidth()[0], pack->halfWidth()[1]);
+    }
     parallelFor(int(jobs.size()),
                 [&](int i) { jobs[i].kana->makeFrames(jobs[i].pack->halfWidth()); });
 
