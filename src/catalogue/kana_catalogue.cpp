@@ -144,7 +144,10 @@ constexpr std::array<YooOn, kYooOnCount> kYooOn{{
     {"PYA", "ぴゃ", "XPYA"}, {"PYU", "ぴゅ", "XPYU"}, {"PYO", "ぴょ", "XPYO"},
 }};
 
-bool validCell(int cell) { return cell >= 1 && cell <= kCells; }
+bool validCell(int cell)
+{
+    return cell >= 1 && cell <= kCells;
+}
 
 int toInt(std::string_view text)
 {
@@ -174,9 +177,15 @@ std::string_view gridLine(GridList list, int line)
     return {};
 }
 
-std::string_view romaji(int cell) { return validCell(cell) ? kGrid[cell].romaji : kEmptyRomaji; }
+std::string_view romaji(int cell)
+{
+    return validCell(cell) ? kGrid[cell].romaji : kEmptyRomaji;
+}
 
-std::string_view pronunciationLabel(int cell) { return validCell(cell) ? kGrid[cell].label : " "; }
+std::string_view pronunciationLabel(int cell)
+{
+    return validCell(cell) ? kGrid[cell].label : " ";
+}
 
 int lastFrame(int cell, Syllabary syllabary)
 {
@@ -185,7 +194,10 @@ int lastFrame(int cell, Syllabary syllabary)
     return toInt(syllabary == Syllabary::Hiragana ? kGrid[cell].hstroke : kGrid[cell].kstroke);
 }
 
-bool isEmpty(int cell) { return romaji(cell) == kEmptyRomaji; }
+bool isEmpty(int cell)
+{
+    return romaji(cell) == kEmptyRomaji;
+}
 
 std::string_view kana(int cell, Syllabary syllabary)
 {
@@ -202,20 +214,26 @@ bool isVoicedRow(int row)
     return false;
 }
 
-bool isBaseRow(int row) { return row >= 1 && row <= kRows && !isVoicedRow(row); }
+bool isBaseRow(int row)
+{
+    return row >= 1 && row <= kRows && !isVoicedRow(row);
+}
 
 int cellOfListNumber(int listNumber)
 {
     return listNumber >= 1 && listNumber <= kSyllables ? kTestCells[listNumber - 1] : 0;
 }
 
-std::string_view testRomaji(int listNumber) { return testLine(TestList::Romaji, listNumber - 1); }
+std::string_view testRomaji(int listNumber)
+{
+    return testLine(TestList::Romaji, listNumber - 1);
+}
 
 int drawingFrame(int listNumber, Syllabary syllabary)
 {
-    return toInt(testLine(syllabary == Syllabary::Hiragana ? TestList::DrawHstroke
-                                                           : TestList::DrawKstroke,
-                          listNumber - 1));
+    return toInt(
+        testLine(syllabary == Syllabary::Hiragana ? TestList::DrawHstroke : TestList::DrawKstroke,
+                 listNumber - 1));
 }
 
 std::string_view testLine(TestList list, int line)

@@ -6,7 +6,11 @@
 // The fixed syllable data of the program: the 16 × 5 grid, the test list
 // and the yoo-on list. Every romaji is also the name of the syllable's
 // pictures and sounds, so every text here is part of the resource contract.
-enum class Syllabary { Hiragana, Katakana };
+enum class Syllabary
+{
+    Hiragana,
+    Katakana
+};
 
 namespace KanaCatalogue {
 
@@ -19,13 +23,28 @@ inline constexpr int kYooOnCount = 33;
 inline constexpr std::string_view kEmptyRomaji = "xx";
 
 // Cell numbering: cell i = row × 5 − 5 + column, 1 … 80.
-constexpr int cellIndex(int row, int column) { return row * 5 - 5 + column; }
-constexpr int rowOfCell(int cell) { return (cell - 1) / 5 + 1; }
-constexpr int columnOfCell(int cell) { return (cell - 1) % 5 + 1; }
+constexpr int cellIndex(int row, int column)
+{
+    return row * 5 - 5 + column;
+}
+constexpr int rowOfCell(int cell)
+{
+    return (cell - 1) / 5 + 1;
+}
+constexpr int columnOfCell(int cell)
+{
+    return (cell - 1) % 5 + 1;
+}
 
 // Grid lists, 81 lines each: line 0 is the title, line i is cell i.
 // A line number outside the list yields an empty text.
-enum class GridList { Harray, Pronunc, Hstroke, Kstroke };
+enum class GridList
+{
+    Harray,
+    Pronunc,
+    Hstroke,
+    Kstroke
+};
 std::string_view gridLine(GridList list, int line);
 
 std::string_view romaji(int cell);             // "xx" for an empty cell
@@ -39,7 +58,12 @@ bool isVoicedRow(int row);
 
 // Test list: list number k (1 … 71) is line k − 1; base syllables first.
 // The drawing test's frame lists share its numbering.
-enum class TestList { Romaji, DrawHstroke, DrawKstroke };
+enum class TestList
+{
+    Romaji,
+    DrawHstroke,
+    DrawKstroke
+};
 std::string_view testLine(TestList list, int line);
 std::string_view testRomaji(int listNumber);
 int drawingFrame(int listNumber, Syllabary syllabary);

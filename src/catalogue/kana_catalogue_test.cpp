@@ -7,7 +7,10 @@
 using namespace KanaCatalogue;
 
 namespace {
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+QString q(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
 } // namespace
 
 class KanaCatalogueTest : public QObject
@@ -33,16 +36,26 @@ void KanaCatalogueTest::cells_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<int>("hiraganaFrames");
     QTest::addColumn<int>("katakanaFrames");
-    QTest::newRow("A") << 1 << 1 << 1 << "A" << "  A" << 4 << 3;
-    QTest::newRow("I has a trailing blank") << 1 << 2 << 2 << "I" << "  I " << 3 << 3;
-    QTest::newRow("O has a trailing blank") << 1 << 5 << 5 << "O" << "  O " << 4 << 4;
-    QTest::newRow("SHI") << 4 << 2 << 17 << "SHI" << "SHI" << 2 << 4;
-    QTest::newRow("FU") << 9 << 3 << 43 << "FU" << " FU" << 5 << 2;
-    QTest::newRow("YU") << 13 << 3 << 63 << "YU" << " YU" << 3 << 3;
-    QTest::newRow("empty 62") << 13 << 2 << 62 << "xx" << " " << 0 << 0;
-    QTest::newRow("WO") << 15 << 5 << 75 << "WO" << " WO" << 4 << 4;
-    QTest::newRow("N") << 16 << 1 << 76 << "N" << "  N" << 2 << 3;
-    QTest::newRow("empty 80") << 16 << 5 << 80 << "xx" << " " << 0 << 0;
+    QTest::newRow("A") << 1 << 1 << 1 << "A"
+                       << "  A" << 4 << 3;
+    QTest::newRow("I has a trailing blank") << 1 << 2 << 2 << "I"
+                                            << "  I " << 3 << 3;
+    QTest::newRow("O has a trailing blank") << 1 << 5 << 5 << "O"
+                                            << "  O " << 4 << 4;
+    QTest::newRow("SHI") << 4 << 2 << 17 << "SHI"
+                         << "SHI" << 2 << 4;
+    QTest::newRow("FU") << 9 << 3 << 43 << "FU"
+                        << " FU" << 5 << 2;
+    QTest::newRow("YU") << 13 << 3 << 63 << "YU"
+                        << " YU" << 3 << 3;
+    QTest::newRow("empty 62") << 13 << 2 << 62 << "xx"
+                              << " " << 0 << 0;
+    QTest::newRow("WO") << 15 << 5 << 75 << "WO"
+                        << " WO" << 4 << 4;
+    QTest::newRow("N") << 16 << 1 << 76 << "N"
+                       << "  N" << 2 << 3;
+    QTest::newRow("empty 80") << 16 << 5 << 80 << "xx"
+                              << " " << 0 << 0;
 }
 
 void KanaCatalogueTest::cells()

@@ -4,8 +4,9 @@
 
 QString kanaFontFile(KanaFont font)
 {
-    return font == KanaFont::Klee ? QStringLiteral("/usr/share/fonts/truetype/klee/KleeOne-SemiBold.ttf")
-                                  : QStringLiteral("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc");
+    return font == KanaFont::Klee
+               ? QStringLiteral("/usr/share/fonts/truetype/klee/KleeOne-SemiBold.ttf")
+               : QStringLiteral("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc");
 }
 
 QString kanaFontTitle(KanaFont font)
@@ -44,7 +45,8 @@ KanaGlyphs::KanaGlyphs(KanaFont font, Syllabary syllabary)
     for (int cell = 1; cell <= KanaCatalogue::kCells; ++cell) {
         if (KanaCatalogue::isEmpty(cell))
             continue;
-        const QPainterPath p = rawOutline(m_raw, firstCodePoint(KanaCatalogue::kana(cell, syllabary)));
+        const QPainterPath p =
+            rawOutline(m_raw, firstCodePoint(KanaCatalogue::kana(cell, syllabary)));
         if (p.isEmpty())
             return;
         all = all.united(p.boundingRect());
@@ -79,4 +81,7 @@ QImage KanaGlyphs::renderPath(const QPainterPath &path, int scale)
     return image;
 }
 
-QImage KanaGlyphs::render(int cell, int scale) const { return renderPath(outline(cell), scale); }
+QImage KanaGlyphs::render(int cell, int scale) const
+{
+    return renderPath(outline(cell), scale);
+}

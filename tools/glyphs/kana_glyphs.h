@@ -8,7 +8,11 @@
 #include <QString>
 
 // The two fonts the large kana pictures are drawn from.
-enum class KanaFont { Klee, Noto };
+enum class KanaFont
+{
+    Klee,
+    Noto
+};
 
 QString kanaFontFile(KanaFont font);
 QString kanaFontTitle(KanaFont font);

@@ -28,9 +28,9 @@ struct KanaStrokes
 {
     QString romaji;
     QString kana;
-    QString base;           // romaji of the plain kana a voiced kana is built on, else empty
-    QList<Stroke> strokes;  // resolved: the base's strokes first for a voiced kana
-    int line = 0;           // where the kana starts in the file
+    QString base;          // romaji of the plain kana a voiced kana is built on, else empty
+    QList<Stroke> strokes; // resolved: the base's strokes first for a voiced kana
+    int line = 0;          // where the kana starts in the file
 };
 
 class StrokeFile

@@ -6,8 +6,9 @@
 
 QColor strokeColour(int index)
 {
-    static const QColor colours[] = {QColor(230, 25, 75),  QColor(60, 140, 60),  QColor(0, 100, 230),
-                                     QColor(245, 130, 48), QColor(145, 30, 180), QColor(0, 150, 150)};
+    static const QColor colours[] = {QColor(230, 25, 75),  QColor(60, 140, 60),
+                                     QColor(0, 100, 230),  QColor(245, 130, 48),
+                                     QColor(145, 30, 180), QColor(0, 150, 150)};
     return colours[index % 6];
 }
 

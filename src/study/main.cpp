@@ -1,0 +1,212 @@
+#include "main.h"
+
+#include "ahm_led.h"
+#include "dialogs.h"
+#include "ini_file.h"
+#include "kana_display.h"
+#include "practice_pad.h"
+#include "settings_store.h"
+#include "slide_bar.h"
+#include "tool_icons.h"
+#include "tool_image.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+
+namespace {
+constexpr QSize kClientSize(408, 277);
+const QColor kNavy(0, 0, 128);
+const QColor kBlue(0, 0, 255);
+const QColor kSilver(192, 192, 192);
+const QColor kYellow(255, 255, 0);
+
+template <typename T> T *named(T *widget, const char *name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QFrame *panel(QWidget *parent, const char *name, QRect geometry, QColor colour,
+              QFrame::Shadow shadow)
+{
+    auto *frame = named(new QFrame(parent), name);
+    frame->setGeometry(geometry);
+    frame->setFrameStyle(QFrame::Panel | shadow);
+    frame->setLineWidth(1);
+    frame->setAutoFillBackground(true);
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::Window, colour);
+    frame->setPalette(palette);
+    return frame;
+}
+} // namespace
+
+TForm1::TForm1(Services &services, QWidget *parent) : QMainWindow(parent), m_services(services)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Miravel 3.0"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    createControls();
+    createMenus();
+
+    // FormCreate: settings first, then the pen width, then row 1's pictures.
+    applySettings();
+    SlideBar1Change(SlideBar1->position());
+    m_state.row = 1;
+    m_state.column = 1;
+    LoadRowGlyphs(1);
+
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    if (const QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+TForm1::~TForm1()
+{
+    for (const Animation &animation : m_animations)
+        m_services.scheduler.cancel(animation.task);
+}
+
+void TForm1::createControls()
+{
+    auto *client = named(new QWidget(this), "ClientArea");
+    client->setFixedSize(kClientSize);
+    client->setAutoFillBackground(true);
+    QPalette palette = client->palette();
+    palette.setColor(QPalette::Window, kNavy);
+    client->setPalette(palette);
+    setCentralWidget(client);
+
+    Label1 = named(new QLabel(client), "Label1");
+    QFont labelFont(QStringLiteral("MS Sans Serif"));
+    labelFont.setPixelSize(24);
+    labelFont.setBold(true);
+    Label1->setFont(labelFont);
+    QPalette labelPalette = Label1->palette();
+    labelPalette.setColor(QPalette::WindowText, kYellow);
+    Label1->setPalette(labelPalette);
+    Label1->move(50, 137);
+
+    static const char *const buttonNames[5] = {"SpeedButton1", "SpeedButton2", "SpeedButton3",
+                                               "SpeedButton4", "SpeedButton5"};
+    for (int k = 0; k < 5; ++k) {
+        auto *button = named(new QToolButton(client), buttonNames[k]);
+        button->setGeometry(127, 19 + 24 * k, 25, 25);
+        button->setIconSize(QSize(16, 16));
+        button->setFocusPolicy(Qt::NoFocus);
+        connect(button, &QToolButton::clicked, this, [this, k] { selectColumn(k + 1); });
+        m_speedButtons[k] = button;
+    }
+
+    Panel3 = panel(client, "Panel3", QRect(16, 24, 107, 107), Qt::white, QFrame::Sunken);
+    Panel3->setEnabled(false); // clicks on the display do nothing
+    PaintBoxHiragana = named(new KanaDisplay(Panel3), "PaintBoxHiragana");
+    PaintBoxHiragana->setGeometry(4, 3, 100, 100);
+    BtnClear = named(new QPushButton(Panel3), "BtnClear");
+    BtnClear->hide();
+    connect(BtnClear, &QPushButton::clicked, this, &TForm1::BtnClearClick);
+
+    createToolBar(client);
+
+    Panel2 = panel(client, "Panel2", QRect(216, 96, 182, 152), kSilver, QFrame::Raised);
+    PaintBoxdrawpad = named(new PracticePad(Panel2), "PaintBoxdrawpad");
+    PaintBoxdrawpad->setGeometry(1, 1, 180, 150);
+    connect(PaintBoxdrawpad, &PracticePad::mouseDown, this, &TForm1::PaintBoxdrawpadMouseDown);
+    connect(PaintBoxdrawpad, &PracticePad::mouseMove, this, &TForm1::PaintBoxdrawpadMouseMove);
+    connect(PaintBoxdrawpad, &PracticePad::mouseUp, this, &TForm1::PaintBoxdrawpadMouseUp);
+    connect(PaintBoxdrawpad, &PracticePad::doubleClicked, this, &TForm1::PaintBoxdrawpadDblClick);
+
+    SlideBar1 = named(new TSlideBar(client), "SlideBar1");
+    SlideBar1->setGeometry(248, 259, 129, 15);
+    SlideBar1->setMin(1);
+    SlideBar1->setMax(10);
+    SlideBar1->setPosition(6);
+    SlideBar1->setToolTip(tr("Pen width"));
+    connect(SlideBar1, &TSlideBar::changed, this, &TForm1::SlideBar1Change);
+}
+
+void TForm1::createToolBar(QWidget *client)
+{
+    Panel1 = panel(client, "Panel1", QRect(224, 75, 159, 19), kBlue, QFrame::Raised);
+    const auto tool = [this](const char *name, const QPixmap &picture, const QString &tip, int left,
+                             void (TForm1::*handler)()) {
+        auto *image = named(new ToolImage(picture, tip, Panel1), name);
+        image->setGeometry(left, picture.height() > 16 ? 1 : 2, picture.width(), picture.height());
+        connect(image, &ToolImage::clicked, this, handler);
+        return image;
+    };
+    ImageAnimate = tool("ImageAnimate", ToolIcons::filmStrip(), tr("Show the stroke order"), 1,
+                        &TForm1::ImageAnimateClick);
+    Image3 =
+        tool("Image3", ToolIcons::brush(), tr("Clear the practice pad"), 25, &TForm1::Image3Click);
+    ImageAudio =
+        tool("ImageAudio", ToolIcons::loudspeaker(), tr("Pronounce"), 49, &TForm1::ImageAudioClick);
+    ImageTableLookup =
+        named(new ToolImage(ToolIcons::book(), tr("Kana table"), Panel1), "ImageTableLookup");
+    ImageTableLookup->setGeometry(73, 2, 16, 16);
+    ImageTableLookup->setEnabled(false); // comes to life with the kana table window
+    Led1 = named(new TAHMLed(Panel1), "Led1");
+    Led1->setGeometry(98, 2, 15, 15);
+    Led1->setToolTip(tr("Full alphabet"));
+    connect(Led1, &TAHMLed::clicked, this, &TForm1::Led1Click);
+    ImageDown =
+        tool("ImageDown", ToolIcons::arrowDown(), tr("Next row"), 120, &TForm1::ImageDownClick);
+    ImageUp = tool("ImageUp", ToolIcons::arrowUp(), tr("Previous row"), 136, &TForm1::ImageUpClick);
+}
+
+void TForm1::applySettings()
+{
+    const IniFile ini(SettingsStore::settingsPath(QDir::currentPath()));
+    SettingsStore::load(ini, m_state);
+    updateFontViews();
+    updateAudioViews();
+    updateAlphabetViews();
+    Male1->setChecked(false);
+    Female1->setChecked(false);
+    updateRomajiViews();
+}
+
+void TForm1::saveSettings()
+{
+    IniFile ini(SettingsStore::settingsPath(QDir::currentPath()));
+    if (!SettingsStore::save(ini, m_state, Male1->isChecked()))
+        m_services.dialogs.error(this, ini.errorString());
+}
+
+bool TForm1::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate && m_activationArmed) {
+        m_activationArmed = false;
+        FormActivate();
+    }
+    return QMainWindow::event(event);
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    // FormClose: save the settings; a settings file that cannot be written is
+    // reported, and the window closes all the same.
+    if (!m_closed) {
+        m_closed = true;
+        saveSettings();
+    }
+    event->accept();
+    finishIfIdle();
+}
+
+void TForm1::finishIfIdle()
+{
+    // A running stroke animation shows its last frame before the program ends.
+    if (m_closed && m_animations.empty())
+        emit programEnded();
+}

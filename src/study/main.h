@@ -1,0 +1,178 @@
+#pragma once
+
+#include "resource_library.h"
+#include "scheduler.h"
+#include "services.h"
+#include "study_state.h"
+
+#include <QImage>
+#include <QMainWindow>
+#include <array>
+#include <vector>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QToolButton;
+class KanaDisplay;
+class PracticePad;
+class TAHMLed;
+class TSlideBar;
+class ToolImage;
+
+// The study window, the program's main window: one row of the kana grid as
+// five buttons, the selected kana large with its romaji, the stroke
+// animation, the pronunciation, the practice pad and the menus.
+class TForm1 : public QMainWindow
+{
+    Q_OBJECT
+public:
+    static constexpr double kFrameDelayMs = 849.7; // between two frames of the stroke animation
+
+    explicit TForm1(Services &services, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    StudyState &state() { return m_state; }
+    const StudyState &state() const { return m_state; }
+    // The font library slot is shared with the drawing test, the voice slot with the yoo-on table.
+    LibrarySlot &fontSlot() { return m_fontSlot; }
+    LibrarySlot &voiceSlot() { return m_voiceSlot; }
+
+    QImage displayImage() const { return m_displayImage; }
+    bool isAnimating() const { return !m_animations.empty(); }
+
+    // Row buttons and their pictures.
+    void LoadRowGlyphs(int row);
+
+signals:
+    // A new picture is in the display (a selection or an animation frame).
+    void displayChanged();
+    // The study window has closed and nothing is left to finish: the program ends.
+    void programEnded();
+
+public slots:
+    // Row selection and display.
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+    void SpeedButton5Click();
+    void ImageUpClick();
+    void ImageDownClick();
+    void BaseAlphabet1Click();
+    void AllAlphabet1Click();
+    void Led1Click();
+    void FormActivate();
+
+    // Stroke animation and pronunciation.
+    void ImageAnimateClick();
+    void ImageAudioClick();
+    void Male1Click();
+    void Female1Click();
+    void AudioOff1Click();
+
+    // Practice pad.
+    void PaintBoxdrawpadMouseDown(Qt::MouseButton button, Qt::MouseButtons buttons, QPoint pos);
+    void PaintBoxdrawpadMouseMove(QPoint pos);
+    void PaintBoxdrawpadMouseUp();
+    void PaintBoxdrawpadDblClick();
+    void BtnClearClick();
+    void Image3Click();
+    void SlideBar1Change(int position);
+
+    // Menus.
+    void Font11Click();
+    void Font21Click();
+    void Font12Click();
+    void Font22Click();
+    void ShowRomaji1Click();
+    void Exit1Click();
+    void HelpTopics1Click();
+
+protected:
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    struct Animation
+    {
+        int frame;     // the next frame to show
+        int lastFrame; // fixed when the animation starts
+        double dueMs;  // when the next frame is shown
+        Scheduler::TaskId task = 0;
+    };
+
+    void createControls();
+    void createToolBar(QWidget *client);
+    void createMenus();
+    void applySettings();
+    void saveSettings();
+
+    void selectColumn(int column);
+    void clickRowButton(int column);
+    void goToRow(int row);
+    ResourceLibrary *loadFontLibrary();
+    void reportFontFailure();
+    void setDisplayImage(const QImage &image);
+    int pictureScale() const;
+
+    void scheduleAnimationStep();
+    void animationStep();
+    void finishIfIdle();
+
+    void switchFont(Syllabary syllabary, const QString &library);
+    void updateAlphabetViews();
+    void updateFontViews();
+    void updateRomajiViews();
+    void updateAudioViews();
+
+    Services &m_services;
+    StudyState m_state;
+    LibrarySlot m_fontSlot;
+    LibrarySlot m_voiceSlot;
+    QImage m_displayImage;
+    std::vector<Animation> m_animations; // the last one runs; the others wait for it
+    bool m_fontFailed = false;           // the font library failure is reported once
+    bool m_closed = false;
+    bool m_activationArmed = true; // the first activation selects column 1
+
+    // Controls, named as the window's layout names them.
+    std::array<QToolButton *, 5> m_speedButtons{};
+    QFrame *Panel3 = nullptr;
+    KanaDisplay *PaintBoxHiragana = nullptr;
+    QPushButton *BtnClear = nullptr;
+    QLabel *Label1 = nullptr;
+    QFrame *Panel1 = nullptr;
+    ToolImage *ImageAnimate = nullptr;
+    ToolImage *Image3 = nullptr;
+    ToolImage *ImageAudio = nullptr;
+    ToolImage *ImageTableLookup = nullptr;
+    TAHMLed *Led1 = nullptr;
+    ToolImage *ImageDown = nullptr;
+    ToolImage *ImageUp = nullptr;
+    QFrame *Panel2 = nullptr;
+    PracticePad *PaintBoxdrawpad = nullptr;
+    TSlideBar *SlideBar1 = nullptr;
+
+    // Menu items.
+    QAction *Exit1 = nullptr;
+    QMenu *Hiragana2 = nullptr;
+    QMenu *KataKana2 = nullptr;
+    QAction *Font11 = nullptr;
+    QAction *Font21 = nullptr;
+    QAction *Font12 = nullptr;
+    QAction *Font22 = nullptr;
+    QAction *Male1 = nullptr;
+    QAction *Female1 = nullptr;
+    QAction *BaseAlphabet1 = nullptr;
+    QAction *AllAlphabet1 = nullptr;
+    QAction *YooOnTable1 = nullptr;
+    QAction *ShowRomaji1 = nullptr;
+    QAction *AudioOff1 = nullptr;
+    QAction *Recognition1 = nullptr;
+    QAction *DrawingTest1 = nullptr;
+    QAction *HelpTopics1 = nullptr;
+    QAction *AboutthisProgram1 = nullptr;
+};

@@ -1,0 +1,100 @@
+// Stroke animation and pronunciation.
+#include "main.h"
+
+#include "dialogs.h"
+#include "sound_player.h"
+
+#include <QAction>
+#include <QLabel>
+
+using namespace KanaCatalogue;
+
+// The animation shows frames 2 … N of the selected kana, one every frame
+// delay, each taken from the kana selected at that moment. A second click
+// while one runs starts a whole second animation; the first waits and then
+// goes on with its remaining frames, at once if its frame is already due.
+void TForm1::ImageAnimateClick()
+{
+    const int cell = m_state.cell();
+    if (isEmpty(cell) || m_fontFailed)
+        return;
+    const int last = lastFrame(cell, m_state.syllabary);
+    if (last < 2)
+        return;
+    if (!m_animations.empty())
+        m_services.scheduler.cancel(m_animations.back().task);
+    m_animations.push_back({2, last, m_services.scheduler.nowMs() + kFrameDelayMs});
+    scheduleAnimationStep();
+}
+
+void TForm1::scheduleAnimationStep()
+{
+    Animation &current = m_animations.back();
+    const double delay = std::max(0.0, current.dueMs - m_services.scheduler.nowMs());
+    current.task = m_services.scheduler.schedule(this, delay, [this] { animationStep(); });
+}
+
+void TForm1::animationStep()
+{
+    Animation &current = m_animations.back();
+    const int frame = current.frame;
+    const QString name = QString::fromUtf8(romaji(m_state.cell()).data()) + QString::number(frame);
+    ResourceLibrary *library = loadFontLibrary();
+    if (!library) {
+        // The window is closing: no frame is left to show.
+        m_animations.clear();
+        finishIfIdle();
+        return;
+    }
+    setDisplayImage(library->picture(name, pictureScale()));
+
+    if (frame < m_animations.back().lastFrame) {
+        m_animations.back().frame = frame + 1;
+        m_animations.back().dueMs = m_services.scheduler.nowMs() + kFrameDelayMs;
+        scheduleAnimationStep();
+        return;
+    }
+    m_animations.pop_back();
+    if (!m_animations.empty())
+        scheduleAnimationStep();
+    else
+        finishIfIdle();
+}
+
+void TForm1::ImageAudioClick()
+{
+    ResourceLibrary *voices = m_voiceSlot.load(m_services.packsDir, m_state.voiceLibrary);
+    if (!voices) {
+        m_services.dialogs.error(this, QStringLiteral("Failed to load Audio support DLL "));
+        close();
+        return;
+    }
+    if (!m_state.audioOn)
+        return;
+    m_services.sound.play(*voices, Label1->text().trimmed());
+}
+
+void TForm1::Male1Click()
+{
+    Female1->setChecked(false);
+    Male1->setChecked(true);
+    m_state.voiceLibrary = QStringLiteral("male.dll");
+}
+
+void TForm1::Female1Click()
+{
+    Female1->setChecked(true);
+    Male1->setChecked(false);
+    m_state.voiceLibrary = QStringLiteral("female.dll");
+}
+
+void TForm1::AudioOff1Click()
+{
+    m_state.audioOn = !m_state.audioOn;
+    updateAudioViews();
+}
+
+void TForm1::updateAudioViews()
+{
+    AudioOff1->setText(m_state.audioOn ? QStringLiteral("Audio Off") : QStringLiteral("Audio On"));
+}

@@ -1,0 +1,153 @@
+// The menu bar: syllabary and font, voice, options, tests and help.
+#include "main.h"
+
+#include "ahm_led.h"
+#include "help_viewer.h"
+
+#include <QActionGroup>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+QAction *item(QMenu *menu, const char *name, const QString &caption, bool checkable = false)
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setCheckable(checkable);
+    return action;
+}
+} // namespace
+
+void TForm1::createMenus()
+{
+    QMenuBar *bar = menuBar();
+
+    QMenu *file = bar->addMenu(QStringLiteral("&File"));
+    Exit1 = item(file, "Exit1", QStringLiteral("E&xit"));
+    connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+
+    QMenu *syllabary = bar->addMenu(QStringLiteral("Syllabary"));
+    Hiragana2 = syllabary->addMenu(QStringLiteral("Hiragana"));
+    Hiragana2->setObjectName(QStringLiteral("Hiragana2"));
+    Hiragana2->menuAction()->setCheckable(true);
+    Font11 = item(Hiragana2, "Font11", QStringLiteral("Font 1"), true);
+    Font21 = item(Hiragana2, "Font21", QStringLiteral("Font2"), true);
+    KataKana2 = syllabary->addMenu(QStringLiteral("Katakana"));
+    KataKana2->setObjectName(QStringLiteral("KataKana2"));
+    KataKana2->menuAction()->setCheckable(true);
+    Font12 = item(KataKana2, "Font12", QStringLiteral("Font 1"), true);
+    Font22 = item(KataKana2, "Font22", QStringLiteral("Font 2"), true);
+    connect(Font11, &QAction::triggered, this, &TForm1::Font11Click);
+    connect(Font21, &QAction::triggered, this, &TForm1::Font21Click);
+    connect(Font12, &QAction::triggered, this, &TForm1::Font12Click);
+    connect(Font22, &QAction::triggered, this, &TForm1::Font22Click);
+
+    QMenu *voice = bar->addMenu(QStringLiteral("Voice"));
+    Male1 = item(voice, "Male1", QStringLiteral("Male"), true);
+    Female1 = item(voice, "Female1", QStringLiteral("Female"), true);
+    connect(Male1, &QAction::triggered, this, &TForm1::Male1Click);
+    connect(Female1, &QAction::triggered, this, &TForm1::Female1Click);
+
+    QMenu *options = bar->addMenu(QStringLiteral("Options"));
+    BaseAlphabet1 = item(options, "BaseAlphabet1", QStringLiteral("Base Alphabet"), true);
+    BaseAlphabet1->setShortcut(Qt::Key_F5);
+    AllAlphabet1 = item(options, "AllAlphabet1", QStringLiteral("Full Alphabet"), true);
+    AllAlphabet1->setShortcut(Qt::Key_F6);
+    YooOnTable1 = item(options, "YooOnTable1", QStringLiteral("Yoo-On Table"));
+    YooOnTable1->setShortcut(Qt::Key_F7);
+    YooOnTable1->setEnabled(false); // comes to life with the yoo-on table window
+    options->addSeparator();
+    ShowRomaji1 = item(options, "ShowRomaji1", QStringLiteral("Hide Romaji"));
+    AudioOff1 = item(options, "AudioOff1", QStringLiteral("Audio Off"));
+    connect(BaseAlphabet1, &QAction::triggered, this, &TForm1::BaseAlphabet1Click);
+    connect(AllAlphabet1, &QAction::triggered, this, &TForm1::AllAlphabet1Click);
+    connect(ShowRomaji1, &QAction::triggered, this, &TForm1::ShowRomaji1Click);
+    connect(AudioOff1, &QAction::triggered, this, &TForm1::AudioOff1Click);
+
+    QMenu *tests = bar->addMenu(QStringLiteral("Tests"));
+    Recognition1 = item(tests, "Recognition1", QStringLiteral("Recognition"));
+    DrawingTest1 = item(tests, "DrawingTest1", QStringLiteral("Drawing Test"));
+    // Both come to life with their test windows.
+    Recognition1->setEnabled(false);
+    DrawingTest1->setEnabled(false);
+
+    QMenu *help = bar->addMenu(QStringLiteral("&Help"));
+    HelpTopics1 = item(help, "HelpTopics1", QStringLiteral("Help Topics"));
+    HelpTopics1->setShortcut(Qt::Key_F1);
+    help->addSeparator();
+    AboutthisProgram1 = item(help, "AboutthisProgram1", QStringLiteral("About this Program"));
+    AboutthisProgram1->setEnabled(false); // comes to life with the about window
+    connect(HelpTopics1, &QAction::triggered, this, &TForm1::HelpTopics1Click);
+
+    // The menu's short-cuts work wherever the focus is in the window.
+    for (QAction *action : {BaseAlphabet1, AllAlphabet1, YooOnTable1, HelpTopics1})
+        action->setShortcutContext(Qt::WindowShortcut);
+
+    BaseAlphabet1->setChecked(true);
+    Hiragana2->menuAction()->setChecked(true);
+    Font11->setChecked(true);
+}
+
+void TForm1::switchFont(Syllabary syllabary, const QString &library)
+{
+    m_state.syllabary = syllabary;
+    m_state.fontLibrary = library;
+    updateFontViews();
+    LoadRowGlyphs(m_state.row);
+    clickRowButton(m_state.column);
+}
+
+void TForm1::Font11Click()
+{
+    switchFont(Syllabary::Hiragana, QStringLiteral("hiralib1"));
+}
+void TForm1::Font21Click()
+{
+    switchFont(Syllabary::Hiragana, QStringLiteral("hiralib2"));
+}
+void TForm1::Font12Click()
+{
+    switchFont(Syllabary::Katakana, QStringLiteral("katalib1"));
+}
+void TForm1::Font22Click()
+{
+    switchFont(Syllabary::Katakana, QStringLiteral("Katalib2"));
+}
+
+void TForm1::updateFontViews()
+{
+    // Exactly one font item is ticked; a name that is none of the four keeps the first.
+    const QString lower = m_state.fontLibrary.toLower();
+    QAction *ticked = lower == QLatin1String("hiralib2")   ? Font21
+                      : lower == QLatin1String("katalib1") ? Font12
+                      : lower == QLatin1String("katalib2") ? Font22
+                                                           : Font11;
+    for (QAction *font : {Font11, Font21, Font12, Font22})
+        font->setChecked(font == ticked);
+    Hiragana2->menuAction()->setChecked(m_state.syllabary == Syllabary::Hiragana);
+    KataKana2->menuAction()->setChecked(m_state.syllabary == Syllabary::Katakana);
+}
+
+void TForm1::ShowRomaji1Click()
+{
+    m_state.romajiShown = ShowRomaji1->text() != QLatin1String("Hide Romaji");
+    updateRomajiViews();
+}
+
+void TForm1::updateRomajiViews()
+{
+    ShowRomaji1->setText(m_state.romajiShown ? QStringLiteral("Hide Romaji")
+                                             : QStringLiteral("Show Romaji"));
+    Label1->setVisible(m_state.romajiShown);
+}
+
+void TForm1::Exit1Click()
+{
+    close();
+}
+
+void TForm1::HelpTopics1Click()
+{
+    m_services.help.showHelp(QStringLiteral("Miravel.HLP"), 0);
+}

@@ -1,0 +1,49 @@
+// The practice pad.
+#include "main.h"
+
+#include "practice_pad.h"
+#include "slide_bar.h"
+
+#include <QPushButton>
+
+void TForm1::PaintBoxdrawpadMouseDown(Qt::MouseButton, Qt::MouseButtons buttons, QPoint pos)
+{
+    m_state.penDown = true;
+    PaintBoxdrawpad->moveTo(pos);
+    if (buttons & Qt::RightButton) {
+        // Wipe and step on to the next cell of the row, from 5 back to 1.
+        BtnClearClick();
+        clickRowButton(m_state.column % 5 + 1);
+    }
+}
+
+void TForm1::PaintBoxdrawpadMouseMove(QPoint pos)
+{
+    if (m_state.penDown)
+        PaintBoxdrawpad->lineTo(pos);
+}
+
+void TForm1::PaintBoxdrawpadMouseUp()
+{
+    m_state.penDown = false;
+}
+
+void TForm1::PaintBoxdrawpadDblClick()
+{
+    PaintBoxdrawpad->wipe();
+}
+
+void TForm1::BtnClearClick()
+{
+    PaintBoxdrawpad->wipe();
+}
+
+void TForm1::Image3Click()
+{
+    PaintBoxdrawpad->wipe();
+}
+
+void TForm1::SlideBar1Change(int position)
+{
+    PaintBoxdrawpad->setPenWidth(position);
+}

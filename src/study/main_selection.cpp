@@ -1,0 +1,159 @@
+// Row selection and the large kana display.
+#include "main.h"
+
+#include "ahm_led.h"
+#include "builtin_pictures.h"
+#include "dialogs.h"
+#include "kana_display.h"
+#include "row_navigation.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPixmap>
+#include <QToolButton>
+
+using namespace KanaCatalogue;
+
+namespace {
+QString text(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+} // namespace
+
+void TForm1::SpeedButton1Click()
+{
+    selectColumn(1);
+}
+void TForm1::SpeedButton2Click()
+{
+    selectColumn(2);
+}
+void TForm1::SpeedButton3Click()
+{
+    selectColumn(3);
+}
+void TForm1::SpeedButton4Click()
+{
+    selectColumn(4);
+}
+void TForm1::SpeedButton5Click()
+{
+    selectColumn(5);
+}
+
+void TForm1::clickRowButton(int column)
+{
+    m_speedButtons[column - 1]->click();
+}
+
+void TForm1::selectColumn(int column)
+{
+    // After the font library failed the window is closing: nothing more is shown.
+    if (m_fontFailed)
+        return;
+    const int cell = cellIndex(m_state.row, column);
+    Label1->setText(text(pronunciationLabel(cell)));
+    Label1->adjustSize();
+    m_state.column = column;
+    const QString name = text(romaji(cell));
+    ResourceLibrary *library = loadFontLibrary();
+    if (!library)
+        return;
+    setDisplayImage(library->picture(name, pictureScale()));
+}
+
+ResourceLibrary *TForm1::loadFontLibrary()
+{
+    ResourceLibrary *library = m_fontSlot.load(m_services.packsDir, m_state.fontLibrary);
+    if (!library)
+        reportFontFailure();
+    return library;
+}
+
+void TForm1::reportFontFailure()
+{
+    if (m_fontFailed)
+        return;
+    m_fontFailed = true;
+    m_services.dialogs.error(this, QStringLiteral("Failed to load Hiragana support DLL "));
+    close();
+}
+
+int TForm1::pictureScale() const
+{
+    return devicePixelRatioF() > 1.0 ? 2 : 1;
+}
+
+void TForm1::setDisplayImage(const QImage &image)
+{
+    m_displayImage = image;
+    if (!m_displayImage.isNull())
+        m_displayImage.setDevicePixelRatio(m_displayImage.width() / 100.0);
+    PaintBoxHiragana->setImage(m_displayImage);
+    emit displayChanged();
+}
+
+void TForm1::LoadRowGlyphs(int row)
+{
+    const QString prefix =
+        m_state.syllabary == Syllabary::Hiragana ? QStringLiteral("G") : QStringLiteral("K");
+    for (int k = 1; k <= 5; ++k) {
+        const QImage picture = builtInPicture(prefix + QString::number(row) + QString::number(k));
+        m_speedButtons[k - 1]->setIcon(QPixmap::fromImage(picture));
+        m_speedButtons[k - 1]->setToolTip(
+            text(romaji(cellIndex(row, k))).remove(QLatin1String("xx")));
+    }
+}
+
+void TForm1::goToRow(int row)
+{
+    m_state.row = row;
+    LoadRowGlyphs(row);
+    // The new pictures are painted before the first cell of the row is shown.
+    for (QToolButton *button : m_speedButtons)
+        button->repaint();
+    clickRowButton(1);
+}
+
+void TForm1::ImageUpClick()
+{
+    goToRow(RowNavigation::previousRow(m_state.row, m_state.fullAlphabet));
+}
+
+void TForm1::ImageDownClick()
+{
+    goToRow(RowNavigation::nextRow(m_state.row, m_state.fullAlphabet));
+}
+
+void TForm1::BaseAlphabet1Click()
+{
+    m_state.fullAlphabet = false;
+    updateAlphabetViews();
+}
+
+void TForm1::AllAlphabet1Click()
+{
+    m_state.fullAlphabet = true;
+    updateAlphabetViews();
+}
+
+void TForm1::Led1Click()
+{
+    if (Led1->isLit())
+        BaseAlphabet1Click();
+    else
+        AllAlphabet1Click();
+}
+
+void TForm1::updateAlphabetViews()
+{
+    Led1->setLit(m_state.fullAlphabet);
+    BaseAlphabet1->setChecked(!m_state.fullAlphabet);
+    AllAlphabet1->setChecked(m_state.fullAlphabet);
+}
+
+void TForm1::FormActivate()
+{
+    clickRowButton(1);
+}

@@ -1,0 +1,212 @@
+#include "practice_pad.h"
+#include "slide_bar.h"
+#include "study_fixture.h"
+
+#include <QLabel>
+#include <QTest>
+
+namespace {
+PracticePad *pad(TForm1 &form)
+{
+    return form.findChild<PracticePad *>(QStringLiteral("PaintBoxdrawpad"));
+}
+
+int inkPixels(const QImage &image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixelColor(x, y) != Qt::white;
+    return n;
+}
+
+// The thickness of the ink crossed by the column x.
+int inkHeightAt(const QImage &image, int x)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        n += image.pixelColor(x, y) != Qt::white;
+    return n;
+}
+} // namespace
+
+class PadTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void drawsWhileAButtonIsHeld();
+    void penWidth_data();
+    void penWidth();
+    void linesKeepTheirWidth();
+    void pressWithoutMoveDrawsNothing();
+    void linesAreCutAtTheEdge();
+    void keepsItsPictureAcrossRepaints();
+    void wipes_data();
+    void wipes();
+    void rightClickStepsThroughRow13();
+    void rightDragDrawsOnTheWipedPad();
+};
+
+void PadTest::drawsWhileAButtonIsHeld()
+{
+    StudyFixture f;
+    TForm1 &form = f.start();
+    PracticePad *p = pad(form);
+    QTest::mousePress(p, Qt::LeftButton, {}, QPoint(20, 75));
+    QTest::mouseMove(p, QPoint(160, 75));
+    QTest::mouseRelease(p, Qt::LeftButton, {}, QPoint(160, 75));
+    QVERIFY(!form.state().penDown);
+    QCOMPARE(p->surface().pixelColor(90, 75), QColor(Qt::black));
+    QCOMPARE(p->surface().pixelColor(90, 60), QColor(Qt::white));
+    // After the release, moves draw nothing.
+    const QImage before = p->surface();
+    form.PaintBoxdrawpadMouseMove(QPoint(90, 10));
+    QCOMPARE(p->surface(), before);
+}
+
+void PadTest::penWidth_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("thickness");
+    QTest::newRow("1") << 1 << 1;
+    QTest::newRow("6 at start") << 6 << 6;
+    QTest::newRow("10") << 10 << 10;
+}
+
+void PadTest::penWidth()
+{
+    QFETCH(int, position);
+    QFETCH(int, thickness);
+    StudyFixture f;
+    TForm1 &form = f.start();
+    auto *slider = form.findChild<TSlideBar *>(QStringLiteral("SlideBar1"));
+    QCOMPARE(slider->position(), 6);
+    slider->setPosition(position);
+    form.PaintBoxdrawpadMouseDown(Qt::LeftButton, Qt::LeftButton, QPoint(30, 75));
+    form.PaintBoxdrawpadMouseMove(QPoint(150, 75));
+    form.PaintBoxdrawpadMouseUp();
+    QCOMPARE(inkHeightAt(pad(form)->surface(), 90), thickness);
+}
+
+void PadTest::linesKeepTheirWidth()
+{
+    StudyFixture f;
+    TForm1 &form = f.start();
+    auto *slider = form.findChild<TSlideBar *>(QStringLiteral("SlideBar1"));
+    slider->setPosition(10);
+    form.PaintBoxdrawpadMouseDown(Qt::LeftButton, Qt::LeftButton, QPoint(30, 40));
+    form.PaintBoxdrawpadMouseMove(QPoint(150, 40));
+    form.PaintBoxdrawpadMouseUp();
+    slider->setPosition(1);
+    form.PaintBoxdrawpadMouseDown(Qt::LeftButton, Qt::LeftButton, QPoint(30, 110));
+    form.PaintBoxdrawpadMouseMove(QPoint(150, 110));
+    form.PaintBoxdrawpadMouseUp();
+    QCOMPARE(inkHeightAt(pad(form)->surface(), 90), 11);
+}
+
+void PadTest::pressWithoutMoveDrawsNothing()
+{
+    StudyFixture f;
+    TForm1 &form = f.start();
+    QTest::mouseClick(pad(form), Qt::LeftButton, {}, QPoint(50, 50));
+    QCOMPARE(inkPixels(pad(form)->surface()), 0);
+}
+
+void PadTest::linesAreCutAtTheEdge()
+{
+    StudyFixture f;
+    TForm1 &form = f.start();
+    form.PaintBoxdrawpadMouseDown(Qt::LeftButton, Qt::LeftButton, QPoint(90, 75));
+    form.PaintBoxdrawpadMouseMove(QPoint(400, 75)); // far outside: the held button keeps drawing
+    form.PaintBoxdrawpadMouseMove(QPoint(90, 140));
+    form.PaintBoxdrawpadMouseUp();
+    const QImage &surface = pad(form)->surface();
+    QCOMPARE(surface.size(), QSize(180, 150));
+    QCOMPARE(surface.pixelColor(179, 75), QColor(Qt::black));
+    QCOMPARE(surface.pixelColor(170, 123), QColor(Qt::black));
+}
+
+void PadTest::keepsItsPictureAcrossRepaints()
+{
+    StudyFixture f;
+    TForm1 &form = f.start();
+    form.PaintBoxdrawpadMouseDown(Qt::LeftButton, Qt::LeftButton, QPoint(20, 20));
+    form.PaintBoxdrawpadMouseMove(QPoint(160, 130));
+    form.PaintBoxdrawpadMouseUp();
+    form.repaint();
+    const QImage grabbed = pad(form)->grab().toImage();
+    QCOMPARE(grabbed.pixelColor(90, 75), QColor(Qt::black));
+    // Selecting another kana does not clear the pad.
+    form.ImageDownClick();
+    QCOMPARE(pad(form)->surface().pixelColor(90, 75), QColor(Qt::black));
+}
+
+void PadTest::wipes_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("double click") << "double";
+    QTest::newRow("brush tool") << "brush";
+    QTest::newRow("right click") << "right";
+}
+
+void PadTest::wipes()
+{
+    QFETCH(QString, how);
+    StudyFixture f;
+    TForm1 &form = f.start();
+    PracticePad *p = pad(form);
+    form.PaintBoxdrawpadMouseDown(Qt::LeftButton, Qt::LeftButton, QPoint(10, 10));
+    form.PaintBoxdrawpadMouseMove(QPoint(170, 140));
+    form.PaintBoxdrawpadMouseUp();
+    QVERIFY(inkPixels(p->surface()) > 0);
+    if (how == "double") {
+        QTest::mouseDClick(p, Qt::LeftButton, {}, QPoint(60, 60));
+    } else if (how == "brush") {
+        QTest::mouseClick(form.findChild<QWidget *>(QStringLiteral("Image3")), Qt::LeftButton);
+    } else {
+        QTest::mouseClick(p, Qt::RightButton, {}, QPoint(60, 60));
+        QCOMPARE(form.state().column, 2);
+    }
+    QCOMPARE(inkPixels(p->surface()), 0);
+    if (how != "right")
+        QCOMPARE(form.state().column, 1);
+}
+
+void PadTest::rightClickStepsThroughRow13()
+{
+    StudyFixture f;
+    TForm1 &form = f.start();
+    form.state().row = 13;
+    form.LoadRowGlyphs(13);
+    form.SpeedButton1Click();
+    auto *label = form.findChild<QLabel *>(QStringLiteral("Label1"));
+    QStringList seen;
+    QList<int> columns;
+    for (int i = 0; i < 5; ++i) {
+        QTest::mouseClick(pad(form), Qt::RightButton, {}, QPoint(90, 75));
+        columns << form.state().column;
+        seen << label->text();
+        QCOMPARE(form.state().row, 13);
+    }
+    QCOMPARE(columns, (QList<int>{2, 3, 4, 5, 1}));
+    QCOMPARE(seen, (QStringList{" ", " YU", " ", " YO", " YA"}));
+    QCOMPARE(f.shown(), (PictureId{1, 61, 0}));
+}
+
+void PadTest::rightDragDrawsOnTheWipedPad()
+{
+    StudyFixture f;
+    TForm1 &form = f.start();
+    PracticePad *p = pad(form);
+    form.PaintBoxdrawpadMouseDown(Qt::LeftButton, Qt::LeftButton, QPoint(10, 10));
+    form.PaintBoxdrawpadMouseMove(QPoint(170, 10));
+    form.PaintBoxdrawpadMouseUp();
+    QTest::mousePress(p, Qt::RightButton, {}, QPoint(20, 100));
+    QTest::mouseMove(p, QPoint(160, 100));
+    QTest::mouseRelease(p, Qt::RightButton, {}, QPoint(160, 100));
+    QCOMPARE(p->surface().pixelColor(90, 10), QColor(Qt::white));
+    QCOMPARE(p->surface().pixelColor(90, 100), QColor(Qt::black));
+}
+
+QTEST_MAIN(PadTest)
+#include "pad_test.moc"

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "study_state.h"
+
+#include <QString>
+
+class IniFile;
+
+// The five choices remembered between runs in kana.ini, section
+// "parameters": font, allfont, voice, audio and romaji.
+namespace SettingsStore {
+
+// kana.ini in the given working directory.
+QString settingsPath(const QString &workingDir);
+
+// Reads the file into the persistent fields of state. A missing file or key
+// gives the defaults; comparisons are exact except the font name's, which is
+// compared lower-cased and kept as read. The voice always starts mixed.
+void load(const IniFile &ini, StudyState &state);
+
+// Writes font, allfont, voice, audio and romaji, in that order, one key at a
+// time. maleTicked is the tick of the "Male" voice item. Stops at the first
+// key that cannot be written and returns false.
+bool save(IniFile &ini, const StudyState &state, bool maleTicked);
+
+} // namespace SettingsStore

@@ -1,0 +1,209 @@
+#include "ahm_led.h"
+#include "study_fixture.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(PictureId)
+
+namespace {
+QAction *action(TForm1 &form, const char *name)
+{
+    return form.findChild<QAction *>(QString::fromLatin1(name));
+}
+
+QString tickedFont(TForm1 &form)
+{
+    for (const char *name : {"Font11", "Font21", "Font12", "Font22"})
+        if (action(form, name)->isChecked())
+            return QString::fromLatin1(name);
+    return {};
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray randomBytes()
+{
+    QRandomGenerator random(11);
+    QByteArray bytes(4096, '\0');
+    for (char &c : bytes)
+        c = char(random.bounded(256));
+    return bytes;
+}
+} // namespace
+
+class SettingsStoreTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void load_data();
+    void load();
+    void defaultsWrittenAtClose();
+    void namesAreWrittenBackAsRead();
+    void voiceIsWrittenButNotRead();
+    void unwritableDirectory();
+};
+
+void SettingsStoreTest::load_data()
+{
+    QTest::addColumn<QByteArray>("ini"); // empty: no file
+    QTest::addColumn<QString>("font");
+    QTest::addColumn<QString>("library");
+    QTest::addColumn<bool>("katakana");
+    QTest::addColumn<bool>("full");
+    QTest::addColumn<QString>("audioCaption");
+    QTest::addColumn<QString>("romajiCaption");
+
+    QTest::newRow("missing file") << QByteArray() << "Font11"
+                                  << "hiralib1" << false << false << "Audio Off"
+                                  << "Hide Romaji";
+    QTest::newRow("defaults") << QByteArray(
+                                     "[parameters]\nfont=hiralib1\nallfont=false\nvoice=female\n"
+                                     "audio=true\nromaji=true\n")
+                              << "Font11"
+                              << "hiralib1" << false << false << "Audio Off"
+                              << "Hide Romaji";
+    QTest::newRow("HIRALIB2 in capitals") << QByteArray("[parameters]\nfont=HIRALIB2\n") << "Font21"
+                                          << "HIRALIB2" << false << false << "Audio Off"
+                                          << "Hide Romaji";
+    QTest::newRow("Katalib2") << QByteArray("[Parameters]\r\nFont=Katalib2\r\n") << "Font22"
+                              << "Katalib2" << true << false << "Audio Off"
+                              << "Hide Romaji";
+    QTest::newRow("katalib1, full, audio off, romaji hidden")
+        << QByteArray("[parameters]\nfont=katalib1\nallfont=true\naudio=false\nromaji=false\n")
+        << "Font12"
+        << "katalib1" << true << true << "Audio On"
+        << "Show Romaji";
+    QTest::newRow("True with a capital is not true")
+        << QByteArray("[parameters]\nallfont=True\nromaji=True\n") << "Font11"
+        << "hiralib1" << false << false << "Audio Off"
+        << "Show Romaji";
+    QTest::newRow("FALSE in capitals leaves audio on")
+        << QByteArray("[parameters]\naudio=FALSE\n") << "Font11"
+        << "hiralib1" << false << false << "Audio Off"
+        << "Hide Romaji";
+    QTest::newRow("yes hides the romaji") << QByteArray("[parameters]\nromaji=yes\n") << "Font11"
+                                          << "hiralib1" << false << false << "Audio Off"
+                                          << "Show Romaji";
+    QTest::newRow("quoted and padded values")
+        << QByteArray("[parameters]\n font = \"katalib1\" \naudio= 'false'\n") << "Font12"
+        << "katalib1" << true << false << "Audio On"
+        << "Hide Romaji";
+    QTest::newRow("path-like font keeps the first ticks")
+        << QByteArray("[parameters]\nfont=../../x\n") << "Font11"
+        << "../../x" << false << false << "Audio Off"
+        << "Hide Romaji";
+    QTest::newRow("random bytes") << randomBytes() << "Font11"
+                                  << "hiralib1" << false << false << "Audio Off"
+                                  << "Hide Romaji";
+}
+
+void SettingsStoreTest::load()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(QString, font);
+    QFETCH(QString, library);
+    QFETCH(bool, katakana);
+    QFETCH(bool, full);
+    QFETCH(QString, audioCaption);
+    QFETCH(QString, romajiCaption);
+    StudyFixture f;
+    if (!ini.isEmpty())
+        writeFile(f.workingDir() + "/kana.ini", ini);
+    TForm1 &form = f.start();
+    QCOMPARE(tickedFont(form), font);
+    QCOMPARE(form.state().fontLibrary, library);
+    QCOMPARE(form.state().syllabary, katakana ? Syllabary::Katakana : Syllabary::Hiragana);
+    QCOMPARE(form.findChild<QMenu *>("Hiragana2")->menuAction()->isChecked(), !katakana);
+    QCOMPARE(form.findChild<QMenu *>("KataKana2")->menuAction()->isChecked(), katakana);
+    QCOMPARE(form.state().fullAlphabet, full);
+    QCOMPARE(action(form, "AllAlphabet1")->isChecked(), full);
+    QCOMPARE(action(form, "BaseAlphabet1")->isChecked(), !full);
+    QCOMPARE(form.findChild<TAHMLed *>("Led1")->isLit(), full);
+    QCOMPARE(action(form, "AudioOff1")->text(), audioCaption);
+    QCOMPARE(form.state().audioOn, audioCaption == "Audio Off");
+    QCOMPARE(action(form, "ShowRomaji1")->text(), romajiCaption);
+    QCOMPARE(form.findChild<QLabel *>("Label1")->isHidden(), romajiCaption != "Hide Romaji");
+    QCOMPARE(form.state().voiceLibrary, "voice.dll");
+    QVERIFY(!action(form, "Male1")->isChecked() && !action(form, "Female1")->isChecked());
+    // Row 1, column 1 at every start.
+    QCOMPARE(form.state().row, 1);
+    QCOMPARE(form.state().column, 1);
+}
+
+void SettingsStoreTest::defaultsWrittenAtClose()
+{
+    StudyFixture f;
+    f.start().close();
+    QCOMPARE(
+        readFile(f.workingDir() + "/kana.ini"),
+        QByteArray(
+            "[parameters]\nfont=hiralib1\nallfont=false\nvoice=female\naudio=true\nromaji=true\n"));
+    QVERIFY(f.dialogs.shown().isEmpty());
+}
+
+void SettingsStoreTest::namesAreWrittenBackAsRead()
+{
+    StudyFixture f;
+    writeFile(f.workingDir() + "/kana.ini",
+              "; kept\n[other]\nfont=zzz\n[PARAMETERS]\nFONT=HIRALIB2\nextra=1\n");
+    TForm1 &form = f.start();
+    form.AllAlphabet1Click();
+    form.AudioOff1Click();
+    form.close();
+    QCOMPARE(readFile(f.workingDir() + "/kana.ini"),
+             QByteArray("; kept\n[other]\nfont=zzz\n[PARAMETERS]\nFONT=HIRALIB2\nextra=1\n"
+                        "allfont=true\nvoice=female\naudio=false\nromaji=true\n"));
+}
+
+void SettingsStoreTest::voiceIsWrittenButNotRead()
+{
+    QTemporaryDir dir;
+    {
+        StudyFixture f(dir.path());
+        TForm1 &form = f.start();
+        form.Font22Click();
+        form.Male1Click();
+        form.close();
+        QVERIFY(readFile(dir.path() + "/kana.ini").contains("voice=male\n"));
+        QVERIFY(readFile(dir.path() + "/kana.ini").contains("font=Katalib2\n"));
+    }
+    StudyFixture f(dir.path());
+    TForm1 &form = f.start();
+    QCOMPARE(form.state().voiceLibrary, "voice.dll");
+    QVERIFY(!action(form, "Male1")->isChecked());
+    QCOMPARE(tickedFont(form), "Font22");
+    QCOMPARE(f.shown(), (PictureId{4, 1, 0}));
+}
+
+void SettingsStoreTest::unwritableDirectory()
+{
+    // Not even root can create a file in /proc.
+    StudyFixture f(QStringLiteral("/proc"));
+    TForm1 &form = f.start();
+    form.close();
+    QCOMPARE(f.dialogs.shown().size(), 1);
+    QCOMPARE(f.dialogs.shown().first().text, "Unable to write to /proc/kana.ini");
+    QVERIFY(!form.isVisible());
+    QVERIFY(f.ended);
+    QVERIFY(!QFile::exists("/proc/kana.ini"));
+}
+
+QTEST_MAIN(SettingsStoreTest)
+#include "settings_store_test.moc"

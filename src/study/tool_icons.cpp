@@ -1,0 +1,111 @@
+#include "tool_icons.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <functional>
+
+namespace ToolIcons {
+namespace {
+QPixmap draw(int size, const std::function<void(QPainter &)> &paint)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paint(painter);
+    return pixmap;
+}
+
+QPixmap arrow(bool down)
+{
+    return draw(17, [down](QPainter &p) {
+        QPainterPath path;
+        // A shaft and a head, pointing down; mirrored for up.
+        const QPolygonF shape{{6, 1}, {11, 1}, {11, 8}, {15.5, 8}, {8.5, 16}, {1.5, 8}, {6, 8}};
+        path.addPolygon(shape);
+        path.closeSubpath();
+        if (!down)
+            path = QTransform(1, 0, 0, -1, 0, 17).map(path);
+        p.setPen(QPen(QColor(110, 0, 0), 1));
+        p.setBrush(QColor(225, 20, 20));
+        p.drawPath(path);
+    });
+}
+} // namespace
+
+QPixmap filmStrip()
+{
+    return draw(16, [](QPainter &p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(40, 40, 40));
+        p.drawRect(QRectF(1, 1, 14, 14));
+        p.setBrush(Qt::white);
+        for (int y = 2; y < 15; y += 3) {
+            p.drawRect(QRectF(2, y, 1.5, 1.5));
+            p.drawRect(QRectF(12.5, y, 1.5, 1.5));
+        }
+        p.setBrush(QColor(120, 190, 255));
+        p.drawRect(QRectF(4.5, 2, 7, 5));
+        p.setBrush(QColor(255, 210, 90));
+        p.drawRect(QRectF(4.5, 9, 7, 5));
+    });
+}
+
+QPixmap brush()
+{
+    return draw(16, [](QPainter &p) {
+        p.setPen(QPen(QColor(120, 70, 20), 2.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(14, 2), QPointF(8, 8));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(190, 190, 200));
+        p.drawPolygon(QPolygonF{{6.5, 7.5}, {8.5, 9.5}, {7.5, 10.5}, {5.5, 8.5}});
+        p.setBrush(QColor(250, 235, 170));
+        QPainterPath tuft;
+        tuft.moveTo(5.5, 8.5);
+        tuft.lineTo(7.5, 10.5);
+        tuft.quadTo(5, 13, 1, 15);
+        tuft.quadTo(2.5, 11, 5.5, 8.5);
+        p.setPen(QPen(QColor(150, 120, 40), 0.8));
+        p.drawPath(tuft);
+    });
+}
+
+QPixmap loudspeaker()
+{
+    return draw(16, [](QPainter &p) {
+        p.setPen(QPen(Qt::black, 0.8));
+        p.setBrush(QColor(230, 230, 230));
+        p.drawPolygon(
+            QPolygonF{{1.5, 5.5}, {4.5, 5.5}, {8.5, 2}, {8.5, 14}, {4.5, 10.5}, {1.5, 10.5}});
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(0, 0, 160), 1.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(QRectF(6, 5, 6, 6), -50 * 16, 100 * 16);
+        p.drawArc(QRectF(5, 2.5, 10, 11), -50 * 16, 100 * 16);
+    });
+}
+
+QPixmap book()
+{
+    return draw(16, [](QPainter &p) {
+        p.setPen(QPen(QColor(40, 20, 0), 0.8));
+        p.setBrush(QColor(245, 240, 225));
+        p.drawRect(QRectF(3.5, 2.5, 11, 12.5));
+        p.setBrush(QColor(170, 30, 30));
+        p.drawRect(QRectF(2, 1.5, 11, 12.5));
+        p.setPen(QPen(QColor(255, 220, 120), 1));
+        p.drawLine(QPointF(4, 1.8), QPointF(4, 13.6));
+        p.drawLine(QPointF(6, 5), QPointF(11, 5));
+        p.drawLine(QPointF(6, 7), QPointF(10, 7));
+    });
+}
+
+QPixmap arrowDown()
+{
+    return arrow(true);
+}
+QPixmap arrowUp()
+{
+    return arrow(false);
+}
+
+} // namespace ToolIcons

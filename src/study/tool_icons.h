@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QPixmap>
+
+// The tool bar's pictures, drawn in code on transparent backgrounds.
+namespace ToolIcons {
+QPixmap filmStrip();   // animate, 16 × 16
+QPixmap brush();       // clear the pad, 16 × 16
+QPixmap loudspeaker(); // pronounce, 16 × 16
+QPixmap book();        // kana table, 16 × 16
+QPixmap arrowDown();   // next row, 17 × 17, red
+QPixmap arrowUp();     // previous row, 17 × 17, red
+} // namespace ToolIcons
