@@ -1,0 +1,69 @@
+// Miravel's entry: the single-instance guard, then the windows and the loop
+// (see start_up.h), with the production services.
+
+#include "main.h"
+#include "help_file.h"
+#include "help_viewer_window.h"
+#include "qt_dialogs.h"
+#include "qt_scheduler.h"
+#include "qt_sound_player.h"
+#include "resource_library.h"
+#include "services.h"
+#include "start_up.h"
+
+#include <QCoreApplication>
+#include <memory>
+
+namespace {
+
+class Miravel : public Program
+{
+public:
+    void showStartUpError(const QString &text) override { m_dialogs.applicationError(text); }
+
+    QWidget *createWindows() override
+    {
+        m_scheduler = std::make_unique<QtScheduler>();
+        m_sound = std::make_unique<QtSoundPlayer>();
+        m_help = std::make_unique<HelpViewerWindow>(defaultHelpDir());
+        m_services = std::make_unique<Services>(
+            Services{*m_scheduler, m_dialogs, *m_sound, *m_help, defaultPacksDir()});
+
+        // The program's windows, in this order; the study window is the main window.
+        m_study = std::make_unique<TForm1>(*m_services);
+        return m_study.get();
+    }
+
+    // The study window says when it is done: a stroke animation running at
+    // its closing shows its last frame first.
+    void connectEnd(QWidget *) override
+    {
+        QObject::connect(m_study.get(), &TForm1::programEnded, QCoreApplication::instance(),
+                         &QCoreApplication::quit, Qt::QueuedConnection);
+    }
+
+    void destroyWindows() override
+    {
+        m_study.reset();
+        m_services.reset();
+        m_help.reset();
+        m_sound.reset();
+        m_scheduler.reset();
+    }
+
+private:
+    QtDialogs m_dialogs;
+    std::unique_ptr<QtScheduler> m_scheduler;
+    std::unique_ptr<QtSoundPlayer> m_sound;
+    std::unique_ptr<HelpViewerWindow> m_help;
+    std::unique_ptr<Services> m_services;
+    std::unique_ptr<TForm1> m_study;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    Miravel program;
+    return runProgram(argc, argv, program);
+}

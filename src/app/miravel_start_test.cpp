@@ -1,0 +1,66 @@
+// Miravel itself as a first and a second copy.
+
+#include "one_instance.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+class MiravelStartTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void secondCopyEndsAtOnce();
+};
+
+void MiravelStartTest::secondCopyEndsAtOnce()
+{
+    QTemporaryDir runtimeDir;
+    QTemporaryDir workDir; // where the settings file goes
+    QVERIFY(runtimeDir.isValid() && workDir.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const QString program = QStringLiteral(MIRAVEL_PROGRAM);
+
+    QProcess first;
+    first.setProcessEnvironment(environment);
+    first.setWorkingDirectory(workDir.path());
+    first.start(program, {});
+    QVERIFY(first.waitForStarted());
+
+    // The first copy is ready once its activation id stands in the block.
+    QFile block(runtimeDir.filePath(QString::fromLatin1(OneInstance::kBlockName)));
+    const auto blockBytes = [&block] {
+        block.close();
+        return block.open(QIODevice::ReadOnly) ? block.readAll() : QByteArray();
+    };
+    const auto ready = [&blockBytes] {
+        const QByteArray bytes = blockBytes();
+        return bytes.size() == OneInstance::kBlockSize && bytes.left(4) != QByteArray(4, '\0');
+    };
+    QDeadlineTimer deadline(60000);
+    while (!ready() && !deadline.hasExpired())
+        QVERIFY(!first.waitForFinished(50));
+    QVERIFY(ready());
+
+    QProcess second;
+    second.setProcessEnvironment(environment);
+    second.setWorkingDirectory(workDir.path());
+    second.start(program, {QStringLiteral("--again")});
+    QVERIFY(second.waitForFinished(2000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(second.readAllStandardOutput(), QByteArray());
+
+    const QByteArray commandLine = QFile::encodeName(program) + " --again";
+    QCOMPARE(blockBytes().mid(4, commandLine.size() + 1), commandLine + '\0');
+    QCOMPARE(first.state(), QProcess::Running);
+    first.kill();
+    first.waitForFinished();
+}
+
+QTEST_GUILESS_MAIN(MiravelStartTest)
+#include "miravel_start_test.moc"
