@@ -185,7 +185,11 @@ void TForm1::saveSettings()
 
 bool TForm1::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate && m_activationArmed) {
+    // The first showing counts as an activation even where no window manager
+    // hands out the focus.
+    const bool activated = event->type() == QEvent::WindowActivate ||
+                           (event->type() == QEvent::Show && !isMinimized());
+    if (activated && m_activationArmed) {
         m_activationArmed = false;
         FormActivate();
     }
