@@ -3,9 +3,11 @@
 #include "pack_format.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <algorithm>
 #include <optional>
 #include <sqlite3.h>
@@ -85,9 +87,6 @@ bool hasPackSchema(sqlite3 *db)
 }
 
 // A pack shorter or longer than its header says was cut off or appended to.
-// (A full PRAGMA quick_check would also find damaged pages, but it takes
-// 20 to 50 ms on a 3 MB pack and a library opens for every animation frame;
-// damage inside is caught by the error return of each read instead.)
 bool hasItsFullLength(sqlite3 *db, qint64 fileSize)
 {
     Statement count(db, "PRAGMA page_count");
@@ -96,6 +95,24 @@ bool hasItsFullLength(sqlite3 *db, qint64 fileSize)
         sqlite3_step(size.get()) != SQLITE_ROW)
         return false;
     return sqlite3_column_int64(count.get(), 0) * sqlite3_column_int64(size.get(), 0) == fileSize;
+}
+
+// A damaged page inside a pack is found by PRAGMA quick_check. It takes 20 to
+// 50 ms on a 3 MB pack and a library opens for every animation frame, so each
+// file is checked once per run: again only when it has been replaced or changed.
+bool passesQuickCheck(sqlite3 *db, const QFileInfo &file)
+{
+    static QHash<QString, std::pair<QDateTime, qint64>> verified;
+    const std::pair<QDateTime, qint64> stamp{file.lastModified(), file.size()};
+    const QString key = file.absoluteFilePath();
+    if (verified.value(key) == stamp)
+        return true;
+    Statement check(db, "PRAGMA quick_check");
+    const std::optional<QByteArray> result = check ? check.firstColumn() : std::nullopt;
+    if (!result || *result != "ok" || sqlite3_step(check.get()) != SQLITE_DONE)
+        return false;
+    verified.insert(key, stamp);
+    return true;
 }
 
 } // namespace
@@ -149,7 +166,7 @@ std::unique_ptr<ResourceLibrary> ResourceLibrary::open(const QString &packsDir,
     std::unique_ptr<ResourceLibrary> library(new ResourceLibrary(db, fileName));
     if (!hasPackSchema(db))
         return nullptr;
-    if (!hasItsFullLength(db, fileInfo.size()))
+    if (!hasItsFullLength(db, fileInfo.size()) || !passesQuickCheck(db, fileInfo))
         return nullptr;
     return library;
 }
