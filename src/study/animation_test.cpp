@@ -104,9 +104,7 @@ void AnimationTest::framesAndTimes()
     StudyFixture f;
     TForm1 &form = f.start();
     action(form, font.toLatin1().constData())->trigger();
-    form.state().row = row;
-    form.LoadRowGlyphs(row);
-    click(form, column);
+    f.select(row, column);
     const double start = f.scheduler.nowMs();
     DisplayLog log(f);
     form.ImageAnimateClick();
@@ -126,9 +124,7 @@ void AnimationTest::emptyCellDoesNothing()
 {
     StudyFixture f;
     TForm1 &form = f.start();
-    form.state().row = 13;
-    form.LoadRowGlyphs(13);
-    click(form, 2);
+    f.select(13, 2);
     DisplayLog log(f);
     form.ImageAnimateClick();
     QVERIFY(!form.isAnimating());
@@ -203,9 +199,7 @@ void AnimationTest::pronunciation()
     QFETCH(QString, played);
     StudyFixture f;
     TForm1 &form = f.start();
-    form.state().row = row;
-    form.LoadRowGlyphs(row);
-    click(form, column);
+    f.select(row, column);
     // Hiding the romaji hides only the label: its text still names the sound.
     action(form, "ShowRomaji1")->trigger();
     form.ImageAudioClick();

@@ -176,9 +176,7 @@ void PadTest::rightClickStepsThroughRow13()
 {
     StudyFixture f;
     TForm1 &form = f.start();
-    form.state().row = 13;
-    form.LoadRowGlyphs(13);
-    form.SpeedButton1Click();
+    f.select(13, 1);
     auto *label = form.findChild<QLabel *>(QStringLiteral("Label1"));
     QStringList seen;
     QList<int> columns;

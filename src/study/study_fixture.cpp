@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTest>
+#include <QToolButton>
 #include <sqlite3.h>
 
 using namespace KanaCatalogue;
@@ -179,4 +180,11 @@ PictureId StudyFixture::shown()
 {
     auto *display = m_form->findChild<QWidget *>(QStringLiteral("PaintBoxHiragana"));
     return decode(display->grab().toImage());
+}
+
+void StudyFixture::select(int row, int column)
+{
+    m_form->state().row = row;
+    m_form->LoadRowGlyphs(row);
+    m_form->findChild<QToolButton *>(QStringLiteral("SpeedButton%1").arg(column))->click();
 }

@@ -37,6 +37,8 @@ public:
     TForm1 &start();
     TForm1 &form() { return *m_form; }
     PictureId shown(); // what the display widget shows right now, from a grab
+    // Goes to a row as the kana table does and clicks the row button of the column.
+    void select(int row, int column);
     QString workingDir() const { return m_workingDir; }
 
     VirtualScheduler scheduler;

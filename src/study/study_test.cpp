@@ -193,9 +193,7 @@ void StudyWindowTest::cellsShowTheirPicture()
     QFETCH(PictureId, picture);
     StudyFixture f;
     TForm1 &form = f.start();
-    form.state().row = row;
-    form.LoadRowGlyphs(row);
-    QTest::mouseClick(rowButton(form, column), Qt::LeftButton);
+    f.select(row, column);
     QCOMPARE(form.state().column, column);
     QCOMPARE(label(form)->text(), labelText);
     QCOMPARE(f.shown(), picture);
