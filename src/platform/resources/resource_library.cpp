@@ -23,6 +23,19 @@ bool isBareNameChar(QChar c)
            c == u'_' || c == u'-' || c == u'.';
 }
 
+// The file starts as an SQLite 3 database in rollback-journal mode. Reading
+// a database in WAL mode would create "-wal" and "-shm" files beside it,
+// even read-only, so such a file is not taken as a pack.
+bool hasRollbackHeader(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = file.read(100);
+    return header.size() == 100 && header.startsWith(QByteArray("SQLite format 3", 16)) &&
+           header[18] == 1 && header[19] == 1;
+}
+
 // A statement that is finalized however the lookup ends.
 class Statement
 {
@@ -149,7 +162,7 @@ std::unique_ptr<ResourceLibrary> ResourceLibrary::open(const QString &packsDir,
     // An absolute path never reads as an SQLite "file:" URI.
     const QString path = QDir(packsDir).absoluteFilePath(fileName);
     const QFileInfo fileInfo(path);
-    if (!fileInfo.isFile())
+    if (!fileInfo.isFile() || !hasRollbackHeader(path))
         return nullptr;
 
     sqlite3 *db = nullptr;

@@ -12,7 +12,9 @@ struct sqlite3;
 // library name in the packs directory. Names map to files case-insensitively
 // with ".dll" implied ("Katalib2", "katalib2.dll" → katalib2.pack); a name
 // that is not a bare file name never opens. A pack that is missing, not
-// SQLite, truncated, of the wrong schema or corrupt does not open.
+// SQLite, in WAL journal mode, truncated or of the wrong schema does not
+// open; damage inside it makes the lookups that meet it come back empty.
+// Opening reads the file and nothing else: no file is ever created or written.
 class ResourceLibrary
 {
 public:

@@ -273,6 +273,8 @@ void ResourceLibraryTest::opensOnlyAValidPack_data()
                "CREATE TABLE r (name TEXT, scale INTEGER, data BLOB);"
                "CREATE VIEW resource AS SELECT name, scale, data FROM r;"
         << false;
+    QTest::newRow("WAL mode") << "sql"
+                              << "PRAGMA journal_mode = WAL;" + sql << false;
     QTest::newRow("pack is a view")
         << "sql"
         << QByteArray(kResourceTable) + kResourceRow +
@@ -340,8 +342,12 @@ void ResourceLibraryTest::openingTouchesNoFile()
     QVERIFY(dir.isValid());
     QVERIFY(writeFile(dir.filePath(QStringLiteral("voice.pack")), m_valid));
     QVERIFY(writeFile(dir.filePath(QStringLiteral("broken.pack")), m_valid.left(10000)));
+    QVERIFY(makeDatabase(dir.filePath(QStringLiteral("wal.pack")),
+                         QByteArray("PRAGMA journal_mode = WAL;") + kPackTable + kResourceTable +
+                             kFormatRow + kResourceRow));
     const QStringList before = snapshot(dir.path());
-    for (const char *name : {"voice", "VOICE.DLL", "broken", "missing", "../voice", ""}) {
+    QCOMPARE(before.size(), 3);
+    for (const char *name : {"voice", "VOICE.DLL", "broken", "wal", "missing", "../voice", ""}) {
         std::unique_ptr<ResourceLibrary> library =
             ResourceLibrary::open(dir.path(), QString::fromLatin1(name));
         if (library) {
