@@ -60,8 +60,8 @@ bool PackWriter::setInfo(const QString &key, const QString &value)
 bool PackWriter::add(const QString &name, int scale, const QByteArray &data)
 {
     sqlite3_stmt *stmt = nullptr;
-    if (sqlite3_prepare_v2(m_db, "INSERT INTO resource (name, scale, data) VALUES (?1, ?2, ?3)",
-                           -1, &stmt, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(m_db, "INSERT INTO resource (name, scale, data) VALUES (?1, ?2, ?3)", -1,
+                           &stmt, nullptr) != SQLITE_OK)
         return fail();
     const QByteArray n = name.toUtf8();
     sqlite3_bind_text(stmt, 1, n.constData(), int(n.size()), SQLITE_TRANSIENT);
