@@ -52,6 +52,7 @@ TForm1::TForm1(Services &services, QWidget *parent) : QMainWindow(parent), m_ser
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Miravel 3.0"));
+    setWindowIcon(ToolIcons::programIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 
-// The tool bar's pictures, drawn in code on transparent backgrounds.
+// The tool bar's pictures and the window icon, drawn in code on transparent backgrounds.
 namespace ToolIcons {
 QPixmap filmStrip();   // animate, 16 × 16
 QPixmap brush();       // clear the pad, 16 × 16
@@ -10,4 +11,5 @@ QPixmap loudspeaker(); // pronounce, 16 × 16
 QPixmap book();        // kana table, 16 × 16
 QPixmap arrowDown();   // next row, 17 × 17, red
 QPixmap arrowUp();     // previous row, 17 × 17, red
+QIcon programIcon();   // the window icon: a yellow あ on navy
 } // namespace ToolIcons
