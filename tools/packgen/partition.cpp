@@ -15,6 +15,8 @@ double distanceToSegment(const QPointF &p, const QPointF &a, const QPointF &b)
     return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
 }
 
+} // namespace
+
 Stroke scaled(const Stroke &stroke, int scale)
 {
     Stroke out;
@@ -26,7 +28,6 @@ Stroke scaled(const Stroke &stroke, int scale)
     }
     return out;
 }
-} // namespace
 
 double distanceToStroke(const QPointF &point, const Stroke &stroke)
 {

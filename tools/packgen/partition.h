@@ -10,6 +10,9 @@
 // each a polyline (a single point is a dot). Same units as the points.
 double distanceToStroke(const QPointF &point, const Stroke &stroke);
 
+// The stroke with every point multiplied by scale (box units to pixels).
+Stroke scaled(const Stroke &stroke, int scale);
+
 // Which stroke every ink pixel of a kana's picture belongs to. Every pixel
 // that is not pure white is ink. A pixel within the half-width of some
 // centerlines goes to the earliest of them, so a crossing belongs to the

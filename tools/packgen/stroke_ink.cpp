@@ -62,13 +62,7 @@ int StrokeInk::totalDarkPixels() const
 
 int StrokeInk::pieces(int stroke, const Stroke &centerline, int scale, double halfWidth) const
 {
-    Stroke inPixels;
-    for (const QPolygonF &part : centerline.parts) {
-        QPolygonF p;
-        for (const QPointF &point : part)
-            p << point * scale;
-        inPixels.parts << p;
-    }
+    const Stroke inPixels = scaled(centerline, scale);
     QList<bool> body(qsizetype(m_width) * m_height, false);
     for (int y = 0; y < m_height; ++y) {
         for (int x = 0; x < m_width; ++x) {
