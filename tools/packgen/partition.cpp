@@ -1,10 +1,16 @@
 #include "partition.h"
 
+#include "distance_field.h"
+
+#include <QLineF>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace {
+// The half-pixel margin typicalHalfWidth() adds for anti-aliased edges.
+constexpr double kRim = 0.5;
+
 double distanceToSegment(const QPointF &p, const QPointF &a, const QPointF &b)
 {
     const QPointF ab = b - a;
@@ -15,6 +21,28 @@ double distanceToSegment(const QPointF &p, const QPointF &a, const QPointF &b)
     return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
 }
 
+// How deep a stroke's own ink is: the distance field sampled every pixel
+// along its centerline, read as typicalHalfWidth() reads ridge samples.
+double ownHalfWidth(const DistanceField &field, const Stroke &inPixels)
+{
+    QList<double> samples;
+    for (const QPolygonF &part : inPixels.parts) {
+        for (qsizetype i = 1; i < part.size(); ++i) {
+            const QPointF a = part[i - 1];
+            const QPointF b = part[i];
+            const int steps = std::max(1, int(std::ceil(QLineF(a, b).length())));
+            for (int k = 0; k < steps; ++k) {
+                const QPointF p = a + (b - a) * (double(k) / steps);
+                const int x = int(p.x());
+                const int y = int(p.y());
+                if (x >= 0 && y >= 0 && x < field.width() && y < field.height() &&
+                    field.at(x, y) > 0)
+                    samples << field.at(x, y);
+            }
+        }
+    }
+    return typicalHalfWidth(samples);
+}
 } // namespace
 
 Stroke scaled(const Stroke &stroke, int scale)
@@ -50,6 +78,16 @@ InkPartition::InkPartition(const QImage &glyph, const QList<Stroke> &strokes, in
     QList<Stroke> inPixels;
     for (const Stroke &s : strokes)
         inPixels << scaled(s, scale);
+    // A stroke claims a crossing only within its own body: the pack's typical
+    // half-width or its own where it is thinner (the bars of a print font),
+    // without the rim. Rim pixels go to the nearest centerline, so a thin
+    // earlier bar never shows a sliver of the stroke that crosses it.
+    const DistanceField field(image);
+    QList<double> core;
+    for (const Stroke &s : inPixels) {
+        const double own = ownHalfWidth(field, s);
+        core << (own > 0 ? std::min(halfWidth, own) : halfWidth) - kRim;
+    }
     QList<double> distance(inPixels.size());
     for (int y = 0; y < m_height; ++y) {
         const uchar *line = image.constScanLine(y);
@@ -63,7 +101,7 @@ InkPartition::InkPartition(const QImage &glyph, const QList<Stroke> &strokes, in
                 distance[s] = distanceToStroke(centre, inPixels[s]);
                 if (distance[s] < distance[nearest])
                     nearest = s;
-                if (earliestWithin == kNoInk && distance[s] <= halfWidth)
+                if (earliestWithin == kNoInk && distance[s] <= core[s])
                     earliestWithin = s;
             }
             m_owner[y * m_width + x] = earliestWithin != kNoInk ? earliestWithin : nearest;

@@ -69,9 +69,22 @@ private slots:
         const QList<Stroke> strokes = horizontalFirst ? QList<Stroke>{kHorizontal, kVertical}
                                                       : QList<Stroke>{kVertical, kHorizontal};
         const InkPartition partition(glyph, strokes, 1, halfWidthOf(glyph));
-        for (int y = 44; y <= 55; ++y)
-            for (int x = 44; x <= 55; ++x)
-                QVERIFY2(partition.owner(x, y) == 0, qPrintable(QString("%1,%2").arg(x).arg(y)));
+        // Across the crossing the earlier bar keeps its whole body (rows 45 … 54
+        // of the horizontal bar); its half-covered rim rows inside the later
+        // bar's body go to the later bar, so the earlier frame shows no sliver
+        // of the stroke that crosses it.
+        const auto owner = [&](int along, int across) {
+            return horizontalFirst ? partition.owner(along, across)
+                                   : partition.owner(across, along);
+        };
+        for (int along = 44; along <= 55; ++along)
+            for (int across = 45; across <= 54; ++across)
+                QVERIFY2(owner(along, across) == 0,
+                         qPrintable(QString("%1,%2").arg(along).arg(across)));
+        for (int along = 45; along <= 54; ++along) {
+            QCOMPARE(owner(along, 44), 1);
+            QCOMPARE(owner(along, 55), 1);
+        }
         // Away from the crossing each bar keeps its own ink, rim included.
         const int horizontal = horizontalFirst ? 0 : 1;
         QCOMPARE(partition.owner(20, 44), horizontal);
