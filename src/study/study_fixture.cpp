@@ -2,7 +2,6 @@
 
 #include "pack_format.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
@@ -16,21 +15,12 @@ using namespace KanaCatalogue;
 namespace {
 const char *const kFontPacks[] = {"hiralib1", "hiralib2", "katalib1", "katalib2"};
 
-QByteArray png(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 QByteArray picture(PictureId id)
 {
     QImage image(100, 100, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter(&image).fillRect(10, 10, 80, 80, StudyFixture::pictureColour(id));
-    return png(image);
+    return PackFormat::encodePicture(image);
 }
 
 // A short, valid 16-bit mono WAV file.

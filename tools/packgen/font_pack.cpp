@@ -90,11 +90,11 @@ bool FontPack::write(const QString &packsDir, QString *error) const
     parallelFor(int(m_kana.size()), [&](int i) {
         const KanaArtwork &k = m_kana[i];
         for (size_t s = 0; s < KanaArtwork::kScales.size(); ++s)
-            entries[i] << Entry{k.romaji, KanaArtwork::kScales[s], encodePng(k.still[s])};
+            entries[i] << Entry{k.romaji, KanaArtwork::kScales[s], PackFormat::encodePicture(k.still[s])};
         for (size_t s = 0; s < KanaArtwork::kScales.size(); ++s)
             for (qsizetype f = 0; f < k.frames[s].size(); ++f)
                 entries[i] << Entry{k.frameName(int(f) + 2), KanaArtwork::kScales[s],
-                                    encodePng(k.frames[s][f])};
+                                    PackFormat::encodePicture(k.frames[s][f])};
     });
     PackWriter writer;
     bool ok =

@@ -3,7 +3,6 @@
 #include "distance_field.h"
 #include "kana_glyphs.h"
 
-#include <QBuffer>
 
 void KanaArtwork::renderStill()
 {
@@ -23,13 +22,4 @@ void KanaArtwork::makeFrames(const std::array<double, 2> &halfWidth)
         for (int f = 2; f <= lastFrame; ++f)
             frames[i] << partition[i].frame(still[i], f - 1);
     }
-}
-
-QByteArray encodePng(const QImage &image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
 }

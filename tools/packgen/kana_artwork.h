@@ -37,5 +37,3 @@ struct KanaArtwork
 
     QString frameName(int frame) const { return romaji + QString::number(frame); }
 };
-
-QByteArray encodePng(const QImage &image);

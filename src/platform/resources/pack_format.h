@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 
 struct sqlite3;
@@ -21,6 +22,9 @@ namespace PackFormat {
 inline constexpr char kFormat[] = "miravel-pack-1";
 inline constexpr char kKindFont[] = "font";
 inline constexpr char kKindVoice[] = "voice";
+
+// A picture as a pack stores it: PNG.
+QByteArray encodePicture(const QImage &image);
 } // namespace PackFormat
 
 // Writes a new pack file in one transaction; the file appears complete or

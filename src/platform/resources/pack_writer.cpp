@@ -1,7 +1,17 @@
 #include "pack_format.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <sqlite3.h>
+
+QByteArray PackFormat::encodePicture(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
 
 PackWriter::~PackWriter()
 {

@@ -17,11 +17,7 @@ QByteArray png(int size, QColor colour)
 {
     QImage image(size, size, QImage::Format_RGB32);
     image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return PackFormat::encodePicture(image);
 }
 
 QByteArray noise(int size, quint32 seed)
