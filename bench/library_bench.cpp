@@ -3,8 +3,8 @@
 // opens the voice library and fetches one sound.
 //
 //   library_bench [PACKS_DIR]
-#include "kana_catalogue.h"
-#include "resource_library.h"
+#include "catalogue/kana_catalogue.h"
+#include "platform/resources/resource_library.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -32,7 +32,8 @@ template <typename F> double timeUs(F &&f)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(MIRAVEL_BENCH_PACKS_DIR);
+    const QString dir =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(MIRAVEL_BENCH_PACKS_DIR);
     std::printf("%-10s %10s %12s %14s %14s\n", "pack", "bytes", "open (us)", "picture (us)",
                 "frame+open (us)");
     for (const char *name : {"hiralib1", "hiralib2", "katalib1", "katalib2"}) {
@@ -74,7 +75,8 @@ int main(int argc, char **argv)
                     library->data(QString::fromLatin1(KanaCatalogue::romaji(cell).data()));
                 }));
         std::printf("%-10s %10lld %12s %14.0f %14s\n", name,
-                    QFileInfo(dir + "/" + name + ".pack").size(), "-", medianUs(fetches), "(sound)");
+                    QFileInfo(dir + "/" + name + ".pack").size(), "-", medianUs(fetches),
+                    "(sound)");
     }
     return 0;
 }

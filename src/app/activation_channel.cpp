@@ -1,4 +1,4 @@
-#include "activation_channel.h"
+#include "app/activation_channel.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>

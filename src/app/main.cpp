@@ -1,15 +1,15 @@
 // Miravel's entry: the single-instance guard, then the windows and the loop
 // (see start_up.h), with the production services.
 
-#include "main.h"
-#include "help_file.h"
-#include "help_viewer_window.h"
-#include "qt_dialogs.h"
-#include "qt_scheduler.h"
-#include "qt_sound_player.h"
-#include "resource_library.h"
-#include "services.h"
-#include "start_up.h"
+#include "study/main.h"
+#include "app/start_up.h"
+#include "platform/dialogs/qt_dialogs.h"
+#include "platform/help/help_file.h"
+#include "platform/help/help_viewer_window.h"
+#include "platform/resources/resource_library.h"
+#include "platform/services.h"
+#include "platform/sound/qt_sound_player.h"
+#include "platform/time/qt_scheduler.h"
 
 #include <QCoreApplication>
 #include <memory>

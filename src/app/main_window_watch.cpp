@@ -1,4 +1,4 @@
-#include "main_window_watch.h"
+#include "app/main_window_watch.h"
 
 #include <QCoreApplication>
 #include <QEvent>

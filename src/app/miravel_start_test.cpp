@@ -1,6 +1,6 @@
 // Miravel itself as a first and a second copy.
 
-#include "one_instance.h"
+#include "app/one_instance.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "one_instance.h"
+#include "app/one_instance.h"
 
-#include "activation_channel.h"
-#include "runtime_dir.h"
+#include "app/activation_channel.h"
+#include "app/runtime_dir.h"
 
 #include <QDir>
 #include <QLocalServer>

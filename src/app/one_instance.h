@@ -1,6 +1,6 @@
 #pragma once
 
-#include "one_instance_system.h"
+#include "app/one_instance_system.h"
 
 #include <QByteArray>
 #include <QObject>

@@ -12,10 +12,10 @@
 // open (EACCES), ftruncate (ENOSPC), flock (ENOLCK), mmap (ENOMEM),
 // class (EBUSY, removing a channel name), listen (EADDRINUSE).
 
-#include "one_instance.h"
-#include "recording_dialogs.h"
-#include "runtime_dir.h"
-#include "start_up.h"
+#include "app/one_instance.h"
+#include "app/runtime_dir.h"
+#include "app/start_up.h"
+#include "platform/dialogs/recording_dialogs.h"
 
 #include <QSocketNotifier>
 #include <QWidget>

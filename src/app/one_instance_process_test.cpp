@@ -3,8 +3,8 @@
 // block and the channel as the program uses them. Each test has its own
 // runtime directory, so the tests never meet the user's own block.
 
-#include "activation_channel.h"
-#include "one_instance.h"
+#include "app/activation_channel.h"
+#include "app/one_instance.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "one_instance_system.h"
+#include "app/one_instance_system.h"
 
 #include <QLocalServer>
 #include <cerrno>

@@ -1,5 +1,5 @@
-#include "activation_channel.h"
-#include "one_instance.h"
+#include "app/activation_channel.h"
+#include "app/one_instance.h"
 
 #include <QDir>
 #include <QFile>

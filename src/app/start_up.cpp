@@ -1,9 +1,9 @@
-#include "start_up.h"
+#include "app/start_up.h"
 
-#include "activation.h"
-#include "command_line.h"
-#include "main_window_watch.h"
-#include "one_instance.h"
+#include "app/activation.h"
+#include "app/command_line.h"
+#include "app/main_window_watch.h"
+#include "app/one_instance.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "kana_catalogue.h"
+#include "catalogue/kana_catalogue.h"
 
 #include <QSet>
 #include <QString>

@@ -1,7 +1,8 @@
-#include "study_fixture.h"
+#include "study/testing/study_fixture.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -248,7 +249,8 @@ void AnimationTest::missingVoiceLibrary()
 {
     StudyFixture f;
     TForm1 &form = f.start();
-    form.state().voiceLibrary = QStringLiteral("nosuch.dll");
+    QTemporaryDir noPacks;
+    f.services.packsDir = noPacks.path();
     form.ImageAudioClick();
     QCOMPARE(f.dialogs.shown().size(), 1);
     QCOMPARE(f.dialogs.shown().first().text, "Failed to load Audio support DLL ");

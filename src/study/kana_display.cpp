@@ -1,4 +1,4 @@
-#include "kana_display.h"
+#include "study/kana_display.h"
 
 #include <QPainter>
 

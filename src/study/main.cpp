@@ -1,14 +1,14 @@
-#include "main.h"
+#include "study/main.h"
 
-#include "ahm_led.h"
-#include "dialogs.h"
-#include "ini_file.h"
-#include "kana_display.h"
-#include "practice_pad.h"
-#include "settings_store.h"
-#include "slide_bar.h"
-#include "tool_icons.h"
-#include "tool_image.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/ini/ini_file.h"
+#include "platform/widgets/ahm_led.h"
+#include "platform/widgets/slide_bar.h"
+#include "study/kana_display.h"
+#include "study/practice_pad.h"
+#include "study/settings_store.h"
+#include "study/tool_icons.h"
+#include "study/tool_image.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -58,6 +58,7 @@ TForm1::TForm1(Services &services, QWidget *parent) : QMainWindow(parent), m_ser
                    Qt::WindowCloseButtonHint);
     createControls();
     createMenus();
+    updateWindowCommands();
 
     // FormCreate: settings first, then the pen width, then row 1's pictures.
     applySettings();
@@ -155,7 +156,7 @@ void TForm1::createToolBar(QWidget *client)
     ImageTableLookup =
         named(new ToolImage(ToolIcons::book(), tr("Kana table"), Panel1), "ImageTableLookup");
     ImageTableLookup->setGeometry(73, 2, 16, 16);
-    ImageTableLookup->setEnabled(false); // comes to life with the kana table window
+    connect(ImageTableLookup, &ToolImage::clicked, this, &TForm1::ImageTableLookupClick);
     Led1 = named(new TAHMLed(Panel1), "Led1");
     Led1->setGeometry(98, 2, 15, 15);
     Led1->setToolTip(tr("Full alphabet"));

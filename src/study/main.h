@@ -1,13 +1,15 @@
 #pragma once
 
-#include "resource_library.h"
-#include "scheduler.h"
-#include "services.h"
-#include "study_state.h"
+#include "platform/resources/resource_library.h"
+#include "platform/services.h"
+#include "platform/time/scheduler.h"
+#include "study/study_host.h"
+#include "study/study_state.h"
 
 #include <QImage>
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <vector>
 
 class QAction;
@@ -21,11 +23,23 @@ class PracticePad;
 class TAHMLed;
 class TSlideBar;
 class ToolImage;
+class ModalForm;
+
+// The windows the study window opens; each may be missing (its menu item
+// and tool are then disabled).
+struct StudyWindows
+{
+    ModalForm *about = nullptr;       // TFORMabout
+    ModalForm *kanaTable = nullptr;   // TFormHiraganaTable
+    ModalForm *recognition = nullptr; // TFormRecognize
+    ModalForm *drawing = nullptr;     // TFormDraw
+    ModalForm *yooOnTable = nullptr;  // TFormHiraganaTable2
+};
 
 // The study window, the program's main window: one row of the kana grid as
 // five buttons, the selected kana large with its romaji, the stroke
 // animation, the pronunciation, the practice pad and the menus.
-class TForm1 : public QMainWindow
+class TForm1 : public QMainWindow, public StudyHost
 {
     Q_OBJECT
 public:
@@ -34,17 +48,22 @@ public:
     explicit TForm1(Services &services, QWidget *parent = nullptr);
     ~TForm1() override;
 
-    StudyState &state() { return m_state; }
-    const StudyState &state() const { return m_state; }
-    // The font library slot is shared with the drawing test, the voice slot with the yoo-on table.
-    LibrarySlot &fontSlot() { return m_fontSlot; }
-    LibrarySlot &voiceSlot() { return m_voiceSlot; }
+    // The windows it opens, created after it at start-up.
+    void setWindows(const StudyWindows &windows);
+
+    // StudyHost: what the other windows are given.
+    const StudyState &state() const override { return m_state; }
+    void pickKana(int row, int column) override;
+    void selectKana(int row, int column) override;
+    LibrarySlot &fontSlot() override { return m_fontSlot; }
+    LibrarySlot &voiceSlot() override { return m_voiceSlot; }
+    QPoint windowPosition() const override { return frameGeometry().topLeft(); }
+    void hideForModal() override;
+    void showAfterModal() override;
+    void modalReturned() override;
 
     QImage displayImage() const { return m_displayImage; }
     bool isAnimating() const { return !m_animations.empty(); }
-
-    // Row buttons and their pictures.
-    void LoadRowGlyphs(int row);
 
 signals:
     // A new picture is in the display (a selection or an animation frame).
@@ -91,6 +110,13 @@ public slots:
     void Exit1Click();
     void HelpTopics1Click();
 
+    // The other windows.
+    void ImageTableLookupClick();
+    void YooOnTable1Click();
+    void Recognition1Click();
+    void DrawingTest1Click();
+    void AboutthisProgram1Click();
+
 protected:
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -103,6 +129,13 @@ private:
         double dueMs;  // when the next frame is shown
         Scheduler::TaskId task = 0;
     };
+
+    // Row buttons and their pictures.
+    void LoadRowGlyphs(int row);
+
+    // Opens a window modally; `returned` runs after the activation steps once it has closed.
+    void openModal(ModalForm *window, std::function<void()> returned);
+    void updateWindowCommands();
 
     void createControls();
     void createToolBar(QWidget *client);
@@ -129,6 +162,8 @@ private:
     void updateAudioViews();
 
     Services &m_services;
+    StudyWindows m_windows;
+    bool m_aboutShownBefore = false;
     StudyState m_state;
     LibrarySlot m_fontSlot;
     LibrarySlot m_voiceSlot;

@@ -1,8 +1,8 @@
 // Stroke animation and pronunciation.
-#include "main.h"
+#include "study/main.h"
 
-#include "dialogs.h"
-#include "sound_player.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/sound/sound_player.h"
 
 #include <QAction>
 #include <QLabel>

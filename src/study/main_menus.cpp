@@ -1,8 +1,8 @@
 // The menu bar: syllabary and font, voice, options, tests and help.
-#include "main.h"
+#include "study/main.h"
 
-#include "ahm_led.h"
-#include "help_viewer.h"
+#include "platform/help/help_viewer.h"
+#include "platform/widgets/ahm_led.h"
 
 #include <QActionGroup>
 #include <QLabel>
@@ -56,7 +56,6 @@ void TForm1::createMenus()
     AllAlphabet1->setShortcut(Qt::Key_F6);
     YooOnTable1 = item(options, "YooOnTable1", QStringLiteral("Yoo-On Table"));
     YooOnTable1->setShortcut(Qt::Key_F7);
-    YooOnTable1->setEnabled(false); // comes to life with the yoo-on table window
     options->addSeparator();
     ShowRomaji1 = item(options, "ShowRomaji1", QStringLiteral("Hide Romaji"));
     AudioOff1 = item(options, "AudioOff1", QStringLiteral("Audio Off"));
@@ -68,16 +67,16 @@ void TForm1::createMenus()
     QMenu *tests = bar->addMenu(QStringLiteral("Tests"));
     Recognition1 = item(tests, "Recognition1", QStringLiteral("Recognition"));
     DrawingTest1 = item(tests, "DrawingTest1", QStringLiteral("Drawing Test"));
-    // Both come to life with their test windows.
-    Recognition1->setEnabled(false);
-    DrawingTest1->setEnabled(false);
+    connect(YooOnTable1, &QAction::triggered, this, &TForm1::YooOnTable1Click);
+    connect(Recognition1, &QAction::triggered, this, &TForm1::Recognition1Click);
+    connect(DrawingTest1, &QAction::triggered, this, &TForm1::DrawingTest1Click);
 
     QMenu *help = bar->addMenu(QStringLiteral("&Help"));
     HelpTopics1 = item(help, "HelpTopics1", QStringLiteral("Help Topics"));
     HelpTopics1->setShortcut(Qt::Key_F1);
     help->addSeparator();
     AboutthisProgram1 = item(help, "AboutthisProgram1", QStringLiteral("About this Program"));
-    AboutthisProgram1->setEnabled(false); // comes to life with the about window
+    connect(AboutthisProgram1, &QAction::triggered, this, &TForm1::AboutthisProgram1Click);
     connect(HelpTopics1, &QAction::triggered, this, &TForm1::HelpTopics1Click);
 
     // The menu's short-cuts work wherever the focus is in the window.

@@ -1,8 +1,8 @@
 // The practice pad.
-#include "main.h"
+#include "study/main.h"
 
-#include "practice_pad.h"
-#include "slide_bar.h"
+#include "platform/widgets/slide_bar.h"
+#include "study/practice_pad.h"
 
 #include <QPushButton>
 

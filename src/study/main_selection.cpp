@@ -1,11 +1,11 @@
 // Row selection and the large kana display.
-#include "main.h"
+#include "study/main.h"
 
-#include "ahm_led.h"
-#include "builtin_pictures.h"
-#include "dialogs.h"
-#include "kana_display.h"
-#include "row_navigation.h"
+#include "builtin/builtin_pictures.h"
+#include "platform/dialogs/dialogs.h"
+#include "platform/widgets/ahm_led.h"
+#include "study/kana_display.h"
+#include "study/row_navigation.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "practice_pad.h"
-#include "slide_bar.h"
-#include "study_fixture.h"
+#include "platform/widgets/slide_bar.h"
+#include "study/practice_pad.h"
+#include "study/testing/study_fixture.h"
 
 #include <QLabel>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "practice_pad.h"
+#include "study/practice_pad.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "settings_store.h"
+#include "study/settings_store.h"
 
-#include "ini_file.h"
+#include "platform/ini/ini_file.h"
 
 #include <QDir>
 

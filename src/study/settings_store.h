@@ -1,6 +1,6 @@
 #pragma once
 
-#include "study_state.h"
+#include "study/study_state.h"
 
 #include <QString>
 

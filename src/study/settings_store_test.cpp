@@ -1,5 +1,5 @@
-#include "ahm_led.h"
-#include "study_fixture.h"
+#include "platform/widgets/ahm_led.h"
+#include "study/testing/study_fixture.h"
 
 #include <QAction>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "builtin_pictures.h"
-#include "study_fixture.h"
+#include "builtin/builtin_pictures.h"
+#include "study/testing/study_fixture.h"
 
 #include <QAction>
 #include <QLabel>

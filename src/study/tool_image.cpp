@@ -1,4 +1,4 @@
-#include "tool_image.h"
+#include "study/tool_image.h"
 
 #include <QMouseEvent>
 

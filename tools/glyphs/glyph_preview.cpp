@@ -4,8 +4,8 @@
 //
 //   glyphpreview klee|noto hiragana|katakana [--strokes FILE] [--scale N] -o OUT.png ROMAJI...
 #include "kana_glyphs.h"
-#include "stroke_data.h"
 #include "stroke_overlay.h"
+#include "strokes/stroke_data.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kana_catalogue.h"
+#include "catalogue/kana_catalogue.h"
 
 #include <QImage>
 #include <QPainterPath>

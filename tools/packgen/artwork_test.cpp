@@ -4,9 +4,9 @@
 // lying on that ink.
 #include "distance_field.h"
 #include "font_pack_spec.h"
-#include "resource_library.h"
-#include "stroke_data.h"
+#include "platform/resources/resource_library.h"
 #include "stroke_ink.h"
+#include "strokes/stroke_data.h"
 
 #include <QDir>
 #include <QTest>
@@ -138,7 +138,7 @@ QStringList ArtworkTest::checkStrokes(const Pack &pack, const KanaStrokes &kana,
         const QString name = QStringLiteral("stroke %1: ").arg(s + 1);
         double worst = 0;
         QPointF worstPoint;
-        for (const QPolygonF &part : stroke.parts)
+        for (const Polyline &part : stroke.parts)
             for (const QPointF &point : part)
                 if (const double d = ink.distanceToInk(point); d > worst) {
                     worst = d;

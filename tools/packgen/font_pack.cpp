@@ -2,8 +2,8 @@
 
 #include "distance_field.h"
 #include "kana_glyphs.h"
-#include "pack_format.h"
 #include "parallel.h"
+#include "platform/resources/pack_format.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -90,7 +90,8 @@ bool FontPack::write(const QString &packsDir, QString *error) const
     parallelFor(int(m_kana.size()), [&](int i) {
         const KanaArtwork &k = m_kana[i];
         for (size_t s = 0; s < KanaArtwork::kScales.size(); ++s)
-            entries[i] << Entry{k.romaji, KanaArtwork::kScales[s], PackFormat::encodePicture(k.still[s])};
+            entries[i] << Entry{k.romaji, KanaArtwork::kScales[s],
+                                PackFormat::encodePicture(k.still[s])};
         for (size_t s = 0; s < KanaArtwork::kScales.size(); ++s)
             for (qsizetype f = 0; f < k.frames[s].size(); ++f)
                 entries[i] << Entry{k.frameName(int(f) + 2), KanaArtwork::kScales[s],

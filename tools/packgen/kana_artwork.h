@@ -1,7 +1,7 @@
 #pragma once
 
 #include "partition.h"
-#include "stroke_data.h"
+#include "strokes/stroke_data.h"
 
 #include <QByteArray>
 #include <QImage>

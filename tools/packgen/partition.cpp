@@ -26,7 +26,7 @@ double distanceToSegment(const QPointF &p, const QPointF &a, const QPointF &b)
 double ownHalfWidth(const DistanceField &field, const Stroke &inPixels)
 {
     QList<double> samples;
-    for (const QPolygonF &part : inPixels.parts) {
+    for (const Polyline &part : inPixels.parts) {
         for (qsizetype i = 1; i < part.size(); ++i) {
             const QPointF a = part[i - 1];
             const QPointF b = part[i];
@@ -48,8 +48,8 @@ double ownHalfWidth(const DistanceField &field, const Stroke &inPixels)
 Stroke scaled(const Stroke &stroke, int scale)
 {
     Stroke out;
-    for (const QPolygonF &part : stroke.parts) {
-        QPolygonF p;
+    for (const Polyline &part : stroke.parts) {
+        Polyline p;
         for (const QPointF &point : part)
             p << point * scale;
         out.parts << p;
@@ -60,7 +60,7 @@ Stroke scaled(const Stroke &stroke, int scale)
 double distanceToStroke(const QPointF &point, const Stroke &stroke)
 {
     double best = std::numeric_limits<double>::infinity();
-    for (const QPolygonF &part : stroke.parts) {
+    for (const Polyline &part : stroke.parts) {
         if (part.size() == 1)
             best = std::min(best, distanceToSegment(point, part[0], part[0]));
         for (qsizetype i = 1; i < part.size(); ++i)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stroke_data.h"
+#include "strokes/stroke_data.h"
 
 #include <QImage>
 #include <QList>

@@ -9,7 +9,7 @@ namespace {
 Stroke line(QPointF a, QPointF b)
 {
     Stroke s;
-    s.parts << QPolygonF{a, b};
+    s.parts << Polyline{a, b};
     return s;
 }
 
@@ -175,8 +175,8 @@ private slots:
         p.fillRect(QRect(40, 20, 8, 8), Qt::black);
         p.end();
         Stroke dots;
-        dots.parts << QPolygonF{QPointF(22, 22), QPointF(26, 26)}
-                   << QPolygonF{QPointF(42, 22), QPointF(46, 26)};
+        dots.parts << Polyline{QPointF(22, 22), QPointF(26, 26)}
+                   << Polyline{QPointF(42, 22), QPointF(46, 26)};
         const InkPartition partition(glyph, {dots}, 1, 4.5);
         const StrokeInk ink(glyph, framesOf(glyph, partition));
         QCOMPARE(ink.pieces(0, dots, 1, 4.5), 2);

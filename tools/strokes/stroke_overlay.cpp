@@ -23,9 +23,9 @@ void drawStrokeOverlay(QPainter &painter, const KanaStrokes &kana, double penWid
     for (int s = 0; s < kana.strokes.size(); ++s) {
         const QColor colour = strokeColour(s);
         painter.setPen(QPen(colour, penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        for (const QPolygonF &part : kana.strokes[s].parts) {
+        for (const Polyline &part : kana.strokes[s].parts) {
             painter.setBrush(Qt::NoBrush);
-            painter.drawPolyline(part);
+            painter.drawPolyline(QPolygonF(part));
             if (part.size() >= 2) {
                 const QLineF last(part[part.size() - 2], part.last());
                 QLineF wing = last.unitVector();

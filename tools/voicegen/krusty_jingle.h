@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sound_file.h"
+#include "platform/sound/sound_file.h"
 
 // The built-in sound "KRUSTY": a cheerful jingle, a C major arpeggio that
 // climbs, turns and lands on a held chord. 8-bit mono at 11025 samples per

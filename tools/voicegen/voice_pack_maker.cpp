@@ -1,6 +1,6 @@
 #include "voice_pack_maker.h"
 
-#include "pack_format.h"
+#include "platform/resources/pack_format.h"
 #include "voice_shaping.h"
 
 #include <QDir>

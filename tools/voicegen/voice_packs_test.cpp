@@ -1,6 +1,6 @@
 // Checks the voice packs the build made: every sound there, audible, short.
-#include "resource_library.h"
-#include "sound_file.h"
+#include "platform/resources/resource_library.h"
+#include "platform/sound/sound_file.h"
 #include "voice_texts.h"
 
 #include <QDir>

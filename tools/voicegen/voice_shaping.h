@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sound_file.h"
+#include "platform/sound/sound_file.h"
 
 // Makes a synthesised syllable ready for a pack: the silence before and
 // after it is cut down to a short margin, the voice fades in and out over a

@@ -1,6 +1,6 @@
 #include "voice_texts.h"
 
-#include "kana_catalogue.h"
+#include "catalogue/kana_catalogue.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs.h"
+#include "platform/dialogs/dialogs.h"
 
 // The real message boxes: modal QMessageBoxes with the error icon and one OK
 // button. error() is captioned with the application name ("Miravel").

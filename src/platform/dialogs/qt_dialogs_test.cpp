@@ -1,5 +1,5 @@
-#include "qt_dialogs.h"
-#include "qt_scheduler.h"
+#include "platform/dialogs/qt_dialogs.h"
+#include "platform/time/qt_scheduler.h"
 
 #include <QAbstractButton>
 #include <QApplication>

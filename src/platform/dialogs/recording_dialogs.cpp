@@ -1,6 +1,6 @@
-#include "recording_dialogs.h"
+#include "platform/dialogs/recording_dialogs.h"
 
-#include "scheduler.h"
+#include "platform/time/scheduler.h"
 
 #include <QWidget>
 

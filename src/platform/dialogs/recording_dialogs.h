@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs.h"
+#include "platform/dialogs/dialogs.h"
 
 #include <QList>
 #include <functional>

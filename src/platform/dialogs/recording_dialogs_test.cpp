@@ -1,5 +1,5 @@
-#include "recording_dialogs.h"
-#include "virtual_scheduler.h"
+#include "platform/dialogs/recording_dialogs.h"
+#include "platform/time/virtual_scheduler.h"
 
 #include <QTest>
 #include <QWidget>

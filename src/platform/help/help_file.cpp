@@ -1,4 +1,5 @@
-#include "help_file.h"
+#include "platform/help/help_file.h"
+#include "platform/program_data.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,8 +35,5 @@ QString findHelpPage(const QString &helpDir, const QString &helpFileName)
 
 QString defaultHelpDir()
 {
-    const QString besideProgram = QCoreApplication::applicationDirPath() + "/help";
-    if (QFileInfo(besideProgram).isDir())
-        return besideProgram;
-    return QStringLiteral(MIRAVEL_INSTALL_HELP_DIR);
+    return programDataDir(QStringLiteral("help"));
 }

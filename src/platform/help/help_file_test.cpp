@@ -1,4 +1,4 @@
-#include "help_file.h"
+#include "platform/help/help_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "help_viewer_window.h"
+#include "platform/help/help_viewer_window.h"
 
-#include "help_file.h"
+#include "platform/help/help_file.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "help_viewer.h"
+#include "platform/help/help_viewer.h"
 
 #include <QMainWindow>
 #include <QUrl>

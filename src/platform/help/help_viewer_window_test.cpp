@@ -1,4 +1,4 @@
-#include "help_viewer_window.h"
+#include "platform/help/help_viewer_window.h"
 
 #include <QAction>
 #include <QDesktopServices>

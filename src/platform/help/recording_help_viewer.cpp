@@ -1,6 +1,6 @@
-#include "recording_help_viewer.h"
+#include "platform/help/recording_help_viewer.h"
 
-#include "scheduler.h"
+#include "platform/time/scheduler.h"
 
 void RecordingHelpViewer::showHelp(const QString &fileName, int context)
 {

@@ -1,5 +1,5 @@
-#include "recording_help_viewer.h"
-#include "virtual_scheduler.h"
+#include "platform/help/recording_help_viewer.h"
+#include "platform/time/virtual_scheduler.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "ini_document.h"
+#include "platform/ini/ini_document.h"
 
 namespace {
 

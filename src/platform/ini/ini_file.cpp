@@ -1,6 +1,6 @@
-#include "ini_file.h"
+#include "platform/ini/ini_file.h"
 
-#include "ini_document.h"
+#include "platform/ini/ini_document.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "pack_format.h"
+#include "platform/resources/pack_format.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,6 +1,7 @@
-#include "resource_library.h"
+#include "platform/resources/resource_library.h"
+#include "platform/program_data.h"
 
-#include "pack_format.h"
+#include "platform/resources/pack_format.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -227,11 +228,5 @@ ResourceLibrary *LibrarySlot::load(const QString &packsDir, const QString &libra
 
 QString defaultPacksDir()
 {
-    if (QCoreApplication::instance()) {
-        const QString besideExecutable =
-            QCoreApplication::applicationDirPath() + QLatin1String("/packs");
-        if (QFileInfo(besideExecutable).isDir())
-            return besideExecutable;
-    }
-    return QStringLiteral(MIRAVEL_INSTALL_PACKS_DIR);
+    return programDataDir(QStringLiteral("packs"));
 }

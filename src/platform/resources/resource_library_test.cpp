@@ -1,5 +1,5 @@
-#include "pack_format.h"
-#include "resource_library.h"
+#include "platform/resources/pack_format.h"
+#include "platform/resources/resource_library.h"
 
 #include <QBuffer>
 #include <QDirIterator>

@@ -1,7 +1,7 @@
-#include "qt_sound_player.h"
+#include "platform/sound/qt_sound_player.h"
 
-#include "resource_library.h"
-#include "sound_file.h"
+#include "platform/resources/resource_library.h"
+#include "platform/sound/sound_file.h"
 
 #include <QApplication>
 #include <QAudioSink>

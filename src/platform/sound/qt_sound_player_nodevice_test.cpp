@@ -1,9 +1,9 @@
 // The real player where there is no audio output: nothing plays, nothing
 // waits, nothing crashes.
-#include "pack_format.h"
-#include "qt_sound_player.h"
-#include "resource_library.h"
-#include "sound_file.h"
+#include "platform/resources/pack_format.h"
+#include "platform/resources/resource_library.h"
+#include "platform/sound/qt_sound_player.h"
+#include "platform/sound/sound_file.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

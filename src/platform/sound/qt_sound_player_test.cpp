@@ -1,9 +1,9 @@
 // The real player, end to end: sounds go to the default output, which the
 // test set-up makes the PulseAudio null sink "miravel_test", and come back
 // through that sink's monitor, recorded with parec.
-#include "qt_sound_player.h"
-#include "resource_library.h"
-#include "sound_file.h"
+#include "platform/resources/resource_library.h"
+#include "platform/sound/qt_sound_player.h"
+#include "platform/sound/sound_file.h"
 
 #include <QApplication>
 #include <QProcess>

@@ -1,7 +1,7 @@
-#include "recording_sound_player.h"
+#include "platform/sound/recording_sound_player.h"
 
-#include "resource_library.h"
-#include "scheduler.h"
+#include "platform/resources/resource_library.h"
+#include "platform/time/scheduler.h"
 
 void RecordingSoundPlayer::record(Entry entry)
 {

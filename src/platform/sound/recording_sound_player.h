@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sound_player.h"
+#include "platform/sound/sound_player.h"
 
 #include <QList>
 #include <QStringList>

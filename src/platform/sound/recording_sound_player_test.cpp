@@ -1,7 +1,7 @@
-#include "pack_format.h"
-#include "recording_sound_player.h"
-#include "resource_library.h"
-#include "scheduler.h"
+#include "platform/resources/pack_format.h"
+#include "platform/resources/resource_library.h"
+#include "platform/sound/recording_sound_player.h"
+#include "platform/time/scheduler.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "sound_file.h"
+#include "platform/sound/sound_file.h"
 
 #include <algorithm>
 #include <cstring>

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "sound_file.h" // durationMs() for callers that wait out a built-in sound
+#include "platform/sound/sound_file.h" // durationMs() for callers that wait out a built-in sound
 
 class ResourceLibrary;
 

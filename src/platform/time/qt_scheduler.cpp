@@ -1,4 +1,4 @@
-#include "qt_scheduler.h"
+#include "platform/time/qt_scheduler.h"
 
 #include <QTimer>
 #include <algorithm>

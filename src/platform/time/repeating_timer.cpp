@@ -1,4 +1,4 @@
-#include "repeating_timer.h"
+#include "platform/time/repeating_timer.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
-#include "repeating_timer.h"
-#include "virtual_scheduler.h"
+#include "platform/time/repeating_timer.h"
+#include "platform/time/virtual_scheduler.h"
 
 #include <QTest>
 

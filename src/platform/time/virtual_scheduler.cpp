@@ -1,4 +1,4 @@
-#include "virtual_scheduler.h"
+#include "platform/time/virtual_scheduler.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scheduler.h"
+#include "platform/time/scheduler.h"
 
 #include <QObject>
 #include <map>

@@ -1,4 +1,4 @@
-#include "ahm_led.h"
+#include "platform/widgets/ahm_led.h"
 
 #include <QSignalSpy>
 #include <QTest>

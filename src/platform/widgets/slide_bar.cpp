@@ -1,4 +1,4 @@
-#include "slide_bar.h"
+#include "platform/widgets/slide_bar.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

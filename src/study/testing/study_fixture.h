@@ -1,10 +1,10 @@
 #pragma once
 
-#include "main.h"
-#include "recording_dialogs.h"
-#include "recording_help_viewer.h"
-#include "recording_sound_player.h"
-#include "virtual_scheduler.h"
+#include "platform/dialogs/recording_dialogs.h"
+#include "platform/help/recording_help_viewer.h"
+#include "platform/sound/recording_sound_player.h"
+#include "platform/time/virtual_scheduler.h"
+#include "study/main.h"
 
 #include <QColor>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
-#include "study_fixture.h"
+#include "study/testing/study_fixture.h"
 
-#include "pack_format.h"
+#include "platform/resources/pack_format.h"
 
 #include <QDir>
 #include <QFile>
@@ -174,7 +174,5 @@ PictureId StudyFixture::shown()
 
 void StudyFixture::select(int row, int column)
 {
-    m_form->state().row = row;
-    m_form->LoadRowGlyphs(row);
-    m_form->findChild<QToolButton *>(QStringLiteral("SpeedButton%1").arg(column))->click();
+    m_form->selectKana(row, column);
 }

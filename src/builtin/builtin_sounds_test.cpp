@@ -1,6 +1,6 @@
 // The built-in sound, from a program linked only to builtin_sounds and platform.
-#include "builtin_sounds.h"
-#include "sound_file.h"
+#include "builtin/builtin_sounds.h"
+#include "platform/sound/sound_file.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "builtin_picture_set.h"
 
+#include "catalogue/kana_catalogue.h"
 #include "kana_bitmap_fonts.h"
-#include "kana_catalogue.h"
 
 namespace {
 QString text(std::string_view s)

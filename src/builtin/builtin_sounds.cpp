@@ -1,4 +1,4 @@
-#include "builtin_sounds.h"
+#include "builtin/builtin_sounds.h"
 
 #include <QFile>
 

@@ -2,7 +2,7 @@
 
 #include <QList>
 #include <QMap>
-#include <QPolygonF>
+#include <QPointF>
 #include <QString>
 
 // Stroke data: the centerlines of every kana of one syllabary in one font.
@@ -19,9 +19,12 @@
 //                                              separate parts (the two dots)
 //
 // A trailing '#' starts a comment on any line.
+// A polyline: the first point is where the brush starts.
+using Polyline = QList<QPointF>;
+
 struct Stroke
 {
-    QList<QPolygonF> parts; // each part a polyline, first point where the brush starts
+    QList<Polyline> parts; // each part a polyline, first point where the brush starts
 };
 
 struct KanaStrokes

@@ -1,5 +1,5 @@
-#include "builtin_pictures.h"
-#include "kana_catalogue.h"
+#include "builtin/builtin_pictures.h"
+#include "catalogue/kana_catalogue.h"
 
 #include <QTest>
 

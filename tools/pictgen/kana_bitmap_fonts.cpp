@@ -1,7 +1,7 @@
 #include "kana_bitmap_fonts.h"
 
+#include "catalogue/kana_catalogue.h"
 #include "jis_code.h"
-#include "kana_catalogue.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "stroke_data.h"
+#include "strokes/stroke_data.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -18,7 +18,7 @@ bool parsePoint(const QString &token, QPointF *point)
 bool parseStroke(const QString &text, Stroke *stroke)
 {
     for (const QString &partText : text.split('|')) {
-        QPolygonF part;
+        Polyline part;
         for (const QString &token : partText.split(' ', Qt::SkipEmptyParts)) {
             QPointF p;
             if (!parsePoint(token, &p))

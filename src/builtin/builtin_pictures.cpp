@@ -1,4 +1,4 @@
-#include "builtin_pictures.h"
+#include "builtin/builtin_pictures.h"
 
 #include <QFile>
 

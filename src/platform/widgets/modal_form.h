@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QMainWindow>
+
+// A window of the program that is created once and opened modally by the
+// study window: shown application-modal without a nested event loop, it
+// reports its opening and its closing. Every way of closing it (the close
+// box, a menu's Exit, Esc, a handler's close()) runs formClose() first.
+class ModalForm : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit ModalForm(QWidget *parent = nullptr);
+
+    // Shows the window modally; opened() follows once it is shown and
+    // closed() once it has closed.
+    void showModal();
+    bool isShowingModal() const { return m_showingModal; }
+
+signals:
+    // The modal showing has begun: the window runs its opening steps.
+    void opened();
+    // The modal showing has ended; the window is hidden.
+    void closed();
+
+protected:
+    // The window's own steps on closing (stop what runs, save what is kept).
+    virtual void formClose() {}
+
+    void closeEvent(QCloseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void endModal();
+
+    bool m_showingModal = false;
+    bool m_closing = false;
+};

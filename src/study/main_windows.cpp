@@ -1,0 +1,117 @@
+// Opening the other windows: the kana and yoo-on tables, the two tests and
+// the about window, all modal, and what the study window does when they close.
+#include "study/main.h"
+
+#include "platform/widgets/modal_form.h"
+#include "study/tool_image.h"
+
+#include <QAction>
+
+void TForm1::setWindows(const StudyWindows &windows)
+{
+    m_windows = windows;
+    updateWindowCommands();
+}
+
+void TForm1::updateWindowCommands()
+{
+    ImageTableLookup->setEnabled(m_windows.kanaTable != nullptr);
+    YooOnTable1->setEnabled(m_windows.yooOnTable != nullptr);
+    Recognition1->setEnabled(m_windows.recognition != nullptr);
+    DrawingTest1->setEnabled(m_windows.drawing != nullptr);
+    AboutthisProgram1->setEnabled(m_windows.about != nullptr);
+}
+
+void TForm1::openModal(ModalForm *window, std::function<void()> returned)
+{
+    // One connection per opening: it is gone once the window has closed.
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(window, &ModalForm::closed, this, [this, connection, returned] {
+        disconnect(*connection);
+        returned();
+    });
+    window->showModal();
+}
+
+void TForm1::pickKana(int row, int column)
+{
+    m_state.column = column;
+    m_state.row = row;
+    m_state.tableChoice = column;
+    if (KanaCatalogue::isVoicedRow(row))
+        m_state.fullAlphabet = true;
+}
+
+void TForm1::selectKana(int row, int column)
+{
+    m_state.row = row;
+    if (KanaCatalogue::isVoicedRow(row))
+        m_state.fullAlphabet = true;
+    updateAlphabetViews();
+    LoadRowGlyphs(row);
+    clickRowButton(column);
+}
+
+void TForm1::hideForModal()
+{
+    hide();
+}
+
+void TForm1::showAfterModal()
+{
+    show();
+    modalReturned();
+}
+
+void TForm1::modalReturned()
+{
+    // The focus comes back from a window of the program: column 1 of the row.
+    FormActivate();
+}
+
+void TForm1::ImageTableLookupClick()
+{
+    if (!m_windows.kanaTable)
+        return;
+    m_state.tableChoice = StudyState::kNoTableChoice;
+    openModal(m_windows.kanaTable, [this] {
+        modalReturned();
+        updateAlphabetViews();
+        LoadRowGlyphs(m_state.row);
+        if (m_state.tableChoice >= 1 && m_state.tableChoice <= 5)
+            clickRowButton(m_state.tableChoice);
+        show();
+    });
+}
+
+void TForm1::YooOnTable1Click()
+{
+    if (m_windows.yooOnTable)
+        openModal(m_windows.yooOnTable, [this] { modalReturned(); });
+}
+
+void TForm1::Recognition1Click()
+{
+    if (!m_windows.recognition)
+        return;
+    hideForModal();
+    openModal(m_windows.recognition, [this] { showAfterModal(); });
+}
+
+void TForm1::DrawingTest1Click()
+{
+    if (!m_windows.drawing)
+        return;
+    hideForModal();
+    openModal(m_windows.drawing, [this] { showAfterModal(); });
+}
+
+void TForm1::AboutthisProgram1Click()
+{
+    if (!m_windows.about)
+        return;
+    // The about window centres itself at its first showing; later openings
+    // keep this place, just right of and below the study window's corner.
+    m_windows.about->move(windowPosition() + QPoint(20, 70));
+    openModal(m_windows.about, [this] { modalReturned(); });
+}

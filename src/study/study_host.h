@@ -1,0 +1,45 @@
+#pragma once
+
+#include "study/study_state.h"
+
+#include <QPoint>
+
+class LibrarySlot;
+
+// What the other windows are given of the study window: its selection and
+// options, the kana table's pick, the library slots it shares, and the
+// steps around a window it opens. Tests hand in RecordingStudyHost.
+class StudyHost
+{
+public:
+    virtual ~StudyHost() = default;
+
+    // The selection (row, column, syllabary, full alphabet) and the options
+    // (audioOn, voiceLibrary, fontLibrary …), read at the moment of use.
+    virtual const StudyState &state() const = 0;
+
+    // The kana table's pick: row and column become the selection and the
+    // table's choice; a kana of a voiced row switches to the full alphabet.
+    // The study window shows the pick once the table has closed.
+    virtual void pickKana(int row, int column) = 0;
+
+    // Selects a kana now, refreshing every control that shows it (the row
+    // buttons, the display, the romaji, the alphabet views).
+    virtual void selectKana(int row, int column) = 0;
+
+    // The slot holding the font library loaded last (shared with the
+    // drawing test) and the one holding the voice library (shared with the
+    // yoo-on table).
+    virtual LibrarySlot &fontSlot() = 0;
+    virtual LibrarySlot &voiceSlot() = 0;
+
+    // The top-left corner of the study window's frame, in screen coordinates.
+    virtual QPoint windowPosition() const = 0;
+
+    // Around a window opened over the study window: hidden while a test
+    // runs, shown again afterwards; the activation steps (column 1 of the
+    // current row) run when a modal window returns.
+    virtual void hideForModal() = 0;
+    virtual void showAfterModal() = 0;
+    virtual void modalReturned() = 0;
+};
