@@ -84,6 +84,28 @@ QPixmap loudspeaker()
     });
 }
 
+QIcon speakerButton()
+{
+    const auto speaker = [](bool enabled) {
+        return draw(16, [enabled](QPainter &p) {
+            const QColor outline = enabled ? QColor(64, 64, 64) : QColor(160, 160, 160);
+            p.setPen(QPen(outline, 0.9));
+            p.setBrush(enabled ? QColor(150, 150, 150) : Qt::transparent);
+            p.drawPolygon(
+                QPolygonF{{1.5, 5.5}, {4.5, 5.5}, {8.5, 2}, {8.5, 14}, {4.5, 10.5}, {1.5, 10.5}});
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(enabled ? QColor(220, 0, 0) : QColor(200, 200, 200), 1.2, Qt::SolidLine,
+                          Qt::RoundCap));
+            p.drawArc(QRectF(6, 5, 6, 6), -50 * 16, 100 * 16);
+            p.drawArc(QRectF(5, 2.5, 10, 11), -50 * 16, 100 * 16);
+        });
+    };
+    QIcon icon;
+    icon.addPixmap(speaker(true), QIcon::Normal);
+    icon.addPixmap(speaker(false), QIcon::Disabled);
+    return icon;
+}
+
 QPixmap book()
 {
     return draw(16, [](QPainter &p) {

@@ -12,4 +12,7 @@ QPixmap book();        // kana table, 16 × 16
 QPixmap arrowDown();   // next row, 17 × 17, red
 QPixmap arrowUp();     // previous row, 17 × 17, red
 QIcon programIcon();   // the window icon: a yellow あ on navy
+// The test windows' speaker buttons: a grey speaker with red sound lines,
+// a pale outline while disabled; 16 × 16.
+QIcon speakerButton();
 } // namespace ToolIcons
