@@ -10,6 +10,7 @@
 #include "platform/services.h"
 #include "platform/sound/qt_sound_player.h"
 #include "platform/time/qt_scheduler.h"
+#include "tests/drawing/draw.h"
 
 #include <QCoreApplication>
 #include <memory>
@@ -31,6 +32,10 @@ public:
 
         // The program's windows, in this order; the study window is the main window.
         m_study = std::make_unique<TForm1>(*m_services);
+        m_draw = std::make_unique<TFormDraw>(*m_services, *m_study);
+        StudyWindows windows;
+        windows.drawing = m_draw.get();
+        m_study->setWindows(windows);
         return m_study.get();
     }
 
@@ -44,6 +49,7 @@ public:
 
     void destroyWindows() override
     {
+        m_draw.reset();
         m_study.reset();
         m_services.reset();
         m_help.reset();
@@ -58,6 +64,7 @@ private:
     std::unique_ptr<HelpViewerWindow> m_help;
     std::unique_ptr<Services> m_services;
     std::unique_ptr<TForm1> m_study;
+    std::unique_ptr<TFormDraw> m_draw;
 };
 
 } // namespace
