@@ -25,7 +25,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
-#include <optional>
 
 namespace {
 constexpr QSize kClientSize(292, 271);
@@ -48,19 +47,28 @@ QFont arial(int pixelSize, bool bold)
     return font;
 }
 
-void setColours(QWidget *widget, QColor text, std::optional<QColor> background = std::nullopt)
+// Text and background colours in every state, so a disabled control keeps
+// them. The background is the window colour, or the field colour of an edit
+// box (which children would otherwise inherit, hiding the check boxes).
+enum class Fill
+{
+    None,
+    Window,
+    Field
+};
+
+void setColours(QWidget *widget, QColor text, Fill fill = Fill::None, QColor background = {})
 {
     QPalette palette = widget->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::WindowText, text);
-        palette.setColor(group, QPalette::Text, text);
-        if (background) {
-            palette.setColor(group, QPalette::Window, *background);
-            palette.setColor(group, QPalette::Base, *background);
-        }
+        palette.setColor(group, fill == Fill::Field ? QPalette::Text : QPalette::WindowText, text);
+        if (fill == Fill::Window)
+            palette.setColor(group, QPalette::Window, background);
+        if (fill == Fill::Field)
+            palette.setColor(group, QPalette::Base, background);
     }
     widget->setPalette(palette);
-    if (background)
+    if (fill == Fill::Window)
         widget->setAutoFillBackground(true);
 }
 
@@ -71,7 +79,7 @@ QFrame *whiteBox(QWidget *parent, const char *name, QRect geometry)
     frame->setGeometry(geometry);
     frame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     frame->setLineWidth(1);
-    setColours(frame, Qt::black, QColor(Qt::white));
+    setColours(frame, Qt::black, Fill::Window, Qt::white);
     return frame;
 }
 
@@ -152,7 +160,7 @@ void TFormDraw::createControls()
 {
     auto *client = named(new QWidget(this), "ClientArea");
     client->setFixedSize(kClientSize);
-    setColours(client, Qt::white, kNavy);
+    setColours(client, Qt::white, Fill::Window, kNavy);
     setCentralWidget(client);
 
     Bevel3 = named(new QFrame(client), "Bevel3");
@@ -174,7 +182,6 @@ void TFormDraw::createControls()
 
     SBShow = speedButton(client, "SBShow", QRect(149, 16, 23, 25));
     SBShow->setIcon(ToolIcons::lightBulb());
-    SBShow->setToolTip(QStringLiteral("Show Answer"));
     SBShow->hide();
     connect(SBShow, &QToolButton::clicked, this, &TFormDraw::SBShowClick);
 
@@ -202,7 +209,7 @@ void TFormDraw::createControls()
     Panel3->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel3->setAlignment(Qt::AlignCenter);
     Panel3->setFont(arial(19, false));
-    setColours(Panel3, Qt::black, kPanelColour);
+    setColours(Panel3, Qt::black, Fill::Window, kPanelColour);
     Panel3->hide();
 }
 
@@ -248,7 +255,7 @@ void TFormDraw::createOptions(QWidget *client)
     Edit2->setContextMenuPolicy(Qt::NoContextMenu);
     Edit2->setCursor(Qt::ArrowCursor);
     Edit2->setFont(arial(12, true));
-    setColours(Edit2, kYellow, kNavy);
+    setColours(Edit2, kYellow, Fill::Field, kNavy);
     Edit2->installEventFilter(this);
 
     SliderKana = slider(client, "SliderKana", QRect(172, 153, 110, 8), kMaxKana, kMaxKana);
