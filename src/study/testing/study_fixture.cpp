@@ -68,6 +68,8 @@ void writeVoicePack(const QString &path)
     for (int cell = 1; cell <= kCells; ++cell)
         if (!isEmpty(cell))
             QVERIFY(writer.add(QString::fromLatin1(romaji(cell).data()), 1, sound));
+    for (int position = 1; position <= kYooOnCount; ++position)
+        QVERIFY(writer.add(QString::fromLatin1(yooOnName(position).data()), 1, sound));
     QVERIFY(writer.commit());
 }
 
@@ -141,7 +143,8 @@ QString StudyFixture::packsDir()
 }
 
 StudyFixture::StudyFixture(const QString &workingDir)
-    : sound(&scheduler), services{scheduler, dialogs, sound, help, packsDir()},
+    : dialogs(&scheduler), sound(&scheduler), help(&scheduler),
+      web(&scheduler), services{scheduler, dialogs, sound, help, web, packsDir()},
       m_workingDir(workingDir.isEmpty() ? m_ownDir.path() : workingDir),
       m_previousDir(QDir::currentPath())
 {
