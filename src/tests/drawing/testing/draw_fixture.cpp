@@ -24,7 +24,7 @@ QString packsFor(const QTemporaryDir &own, const QStringList &missing)
 } // namespace
 
 DrawFixture::DrawFixture(const QStringList &missingPacks)
-    : services{scheduler, dialogs, sound, help, QString()}
+    : services{scheduler, dialogs, sound, help, web, QString()}
 {
     services.packsDir = packsFor(m_packsDir, missingPacks);
     m_form = std::make_unique<TFormDraw>(services, host);

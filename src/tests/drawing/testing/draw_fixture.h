@@ -5,6 +5,7 @@
 #include "platform/services.h"
 #include "platform/sound/recording_sound_player.h"
 #include "platform/time/virtual_scheduler.h"
+#include "platform/web/recording_web_launcher.h"
 #include "study/testing/recording_study_host.h"
 #include "study/testing/study_fixture.h"
 #include "tests/drawing/draw.h"
@@ -16,7 +17,7 @@ class AnswerBox;
 class PracticePad;
 
 // The drawing test window in virtual time, with a recording study window,
-// recording dialogs and sound, on the study fixture's packs, whose pictures
+// recording dialogs, sound and web launcher, on the study fixture's packs, whose pictures
 // name their pack, cell and frame by their colour.
 class DrawFixture
 {
@@ -55,6 +56,7 @@ public:
     RecordingDialogs dialogs{&scheduler};
     RecordingSoundPlayer sound{&scheduler};
     RecordingHelpViewer help;
+    RecordingWebLauncher web{&scheduler};
     Services services;
     RecordingStudyHost host;
 
