@@ -10,8 +10,10 @@
 #include "platform/services.h"
 #include "platform/sound/qt_sound_player.h"
 #include "platform/time/qt_scheduler.h"
+#include "study/settings_store.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <memory>
 
 namespace {
@@ -30,7 +32,9 @@ public:
             Services{*m_scheduler, m_dialogs, *m_sound, *m_help, defaultPacksDir()});
 
         // The program's windows, in this order; the study window is the main window.
-        m_study = std::make_unique<TForm1>(*m_services);
+        // The settings live in the directory the program is started from.
+        m_study =
+            std::make_unique<TForm1>(*m_services, SettingsStore::settingsPath(QDir::currentPath()));
         return m_study.get();
     }
 

@@ -46,7 +46,9 @@ void click(TForm1 &form, int k)
     form.findChild<QToolButton *>(QStringLiteral("SpeedButton%1").arg(k))->click();
 }
 
-const double d = TForm1::kFrameDelayMs;
+// The delay between two frames of the stroke animation, written out: a wrong
+// constant in the window must not pass.
+const double d = 849.7;
 
 char *toString(const Shown &s)
 {
@@ -105,7 +107,7 @@ void AnimationTest::framesAndTimes()
     StudyFixture f;
     TForm1 &form = f.start();
     action(form, font.toLatin1().constData())->trigger();
-    f.select(row, column);
+    f.select({row, column});
     const double start = f.scheduler.nowMs();
     DisplayLog log(f);
     form.ImageAnimateClick();
@@ -125,7 +127,7 @@ void AnimationTest::emptyCellDoesNothing()
 {
     StudyFixture f;
     TForm1 &form = f.start();
-    f.select(13, 2);
+    f.select({13, 2});
     DisplayLog log(f);
     form.ImageAnimateClick();
     QVERIFY(!form.isAnimating());
@@ -200,7 +202,7 @@ void AnimationTest::pronunciation()
     QFETCH(QString, played);
     StudyFixture f;
     TForm1 &form = f.start();
-    f.select(row, column);
+    f.select({row, column});
     // Hiding the romaji hides only the label: its text still names the sound.
     action(form, "ShowRomaji1")->trigger();
     form.ImageAudioClick();

@@ -176,7 +176,7 @@ void PadTest::rightClickStepsThroughRow13()
 {
     StudyFixture f;
     TForm1 &form = f.start();
-    f.select(13, 1);
+    f.select({13, 1});
     auto *label = form.findChild<QLabel *>(QStringLiteral("Label1"));
     QStringList seen;
     QList<int> columns;

@@ -140,7 +140,7 @@ void SettingsStoreTest::load()
     QCOMPARE(form.state().audioOn, audioCaption == "Audio Off");
     QCOMPARE(action(form, "ShowRomaji1")->text(), romajiCaption);
     QCOMPARE(form.findChild<QLabel *>("Label1")->isHidden(), romajiCaption != "Hide Romaji");
-    QCOMPARE(form.state().voiceLibrary, "voice.dll");
+    QCOMPARE(form.state().voiceLibrary(), "voice.dll");
     QVERIFY(!action(form, "Male1")->isChecked() && !action(form, "Female1")->isChecked());
     // Row 1, column 1 at every start.
     QCOMPARE(form.state().row, 1);
@@ -186,7 +186,7 @@ void SettingsStoreTest::voiceIsWrittenButNotRead()
     }
     StudyFixture f(dir.path());
     TForm1 &form = f.start();
-    QCOMPARE(form.state().voiceLibrary, "voice.dll");
+    QCOMPARE(form.state().voiceLibrary(), "voice.dll");
     QVERIFY(!action(form, "Male1")->isChecked());
     QCOMPARE(tickedFont(form), "Font22");
     QCOMPARE(f.shown(), (PictureId{4, 1, 0}));

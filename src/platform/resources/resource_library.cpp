@@ -18,6 +18,8 @@ namespace {
 // Nothing in a pack is near this size; a larger value is a broken or hostile file.
 constexpr int kMaxValueBytes = 64 * 1024 * 1024;
 
+constexpr QLatin1String kPackSuffix(".pack");
+
 bool isBareNameChar(QChar c)
 {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
@@ -151,7 +153,13 @@ QString ResourceLibrary::packFileName(const QString &libraryName)
         name.chop(4);
     if (name.isEmpty() || name.startsWith(u'.'))
         return {};
-    return name + QLatin1String(".pack");
+    return name + kPackSuffix;
+}
+
+QString ResourceLibrary::packName(const QString &libraryName)
+{
+    const QString file = packFileName(libraryName);
+    return file.isEmpty() ? file : file.chopped(kPackSuffix.size());
 }
 
 std::unique_ptr<ResourceLibrary> ResourceLibrary::open(const QString &packsDir,

@@ -10,7 +10,7 @@ struct sqlite3;
 
 // One opened resource library: a pack file (see pack_format.h) found by its
 // library name in the packs directory. Names map to files case-insensitively
-// with ".dll" implied ("Katalib2", "katalib2.dll" → katalib2.pack); a name
+// with ".dll" implied ("Name", "name.dll" → name.pack); a name
 // that is not a bare file name never opens. A pack that is missing, not
 // SQLite, in WAL journal mode, truncated or of the wrong schema does not
 // open; damage inside it makes the lookups that meet it come back empty.
@@ -27,6 +27,8 @@ public:
                                                  const QString &libraryName);
     // The file a library name stands for, or empty when the name is not a bare file name.
     static QString packFileName(const QString &libraryName);
+    // The same without ".pack" ("Name" → "name"): the name the generators give a pack.
+    static QString packName(const QString &libraryName);
 
     // A picture at the given scale (1 = 100 × 100 box), falling back to scale 1;
     // a null image when the pack has no picture of that name (any case) or it does not decode.
