@@ -56,6 +56,8 @@ int main(int argc, char **argv)
         for (KanaFont font : {KanaFont::Font1, KanaFont::Font2}) {
             const QString name = ResourceNames::fontLibrary(syllabary, font);
             std::vector<double> opens, pictures, frames;
+            // As in the program's library slot: each unchanged pack is checked in full once.
+            PackChecks checks;
             for (int round = 0; round < 3; ++round) {
                 for (int index = 1; index <= KanaCatalogue::kCells; ++index) {
                     const GridCell cell = GridCell::fromIndex(index);
@@ -63,7 +65,8 @@ int main(int argc, char **argv)
                         continue;
                     const std::string_view romaji = KanaCatalogue::romaji(cell);
                     std::unique_ptr<ResourceLibrary> library;
-                    opens.push_back(timeUs([&] { library = ResourceLibrary::open(dir, name); }));
+                    opens.push_back(
+                        timeUs([&] { library = ResourceLibrary::open(dir, name, &checks); }));
                     if (!library) {
                         std::fprintf(stderr, "%s does not open in %s\n", qPrintable(name),
                                      qPrintable(dir));
@@ -73,7 +76,7 @@ int main(int argc, char **argv)
                         timeUs([&] { library->picture(ResourceNames::stillPicture(romaji)); }));
                     const int last = KanaCatalogue::lastFrame(cell, syllabary);
                     frames.push_back(timeUs([&] {
-                        auto again = ResourceLibrary::open(dir, name);
+                        auto again = ResourceLibrary::open(dir, name, &checks);
                         again->picture(ResourceNames::framePicture(romaji, last));
                     }));
                 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/resources/pack_checks.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -22,9 +24,11 @@ public:
     ResourceLibrary(const ResourceLibrary &) = delete;
     ResourceLibrary &operator=(const ResourceLibrary &) = delete;
 
-    // nullptr when the library does not open.
-    static std::unique_ptr<ResourceLibrary> open(const QString &packsDir,
-                                                 const QString &libraryName);
+    // nullptr when the library does not open. A pack is checked in full
+    // unless checks has found it sound as it is; a pack found sound is
+    // recorded there. Without checks, every opening checks in full.
+    static std::unique_ptr<ResourceLibrary>
+    open(const QString &packsDir, const QString &libraryName, PackChecks *checks = nullptr);
     // The file a library name stands for, or empty when the name is not a bare file name.
     static QString packFileName(const QString &libraryName);
     // The same without ".pack" ("Name" → "name"): the name the generators give a pack.
@@ -48,7 +52,8 @@ private:
 };
 
 // The slot that holds the library loaded last; each load releases the one
-// held before, even under the same name.
+// held before, even under the same name. It remembers the packs it has found
+// sound, so loading the same unchanged pack again is quick.
 class LibrarySlot
 {
 public:
@@ -56,9 +61,11 @@ public:
     ResourceLibrary *load(const QString &packsDir, const QString &libraryName);
     ResourceLibrary *current() const { return m_library.get(); }
     void release() { m_library.reset(); }
+    const PackChecks &checks() const { return m_checks; }
 
 private:
     std::unique_ptr<ResourceLibrary> m_library;
+    PackChecks m_checks;
 };
 
 // The packs directory of this installation: "packs" beside the executable in
