@@ -235,8 +235,10 @@ void AnimationTest::voiceChoice()
     QAction *male = action(form, "Male1");
     QAction *female = action(form, "Female1");
     QVERIFY(!male->isChecked() && !female->isChecked());
+    QCOMPARE(form.state().voice, ResourceNames::Voice::Mixed);
     male->trigger();
     QVERIFY(male->isChecked() && !female->isChecked());
+    QCOMPARE(form.state().voice, ResourceNames::Voice::Male);
     form.ImageAudioClick();
     female->trigger();
     QVERIFY(!male->isChecked() && female->isChecked());
@@ -244,6 +246,7 @@ void AnimationTest::voiceChoice()
     // Choosing a ticked item again keeps it ticked.
     female->trigger();
     QVERIFY(female->isChecked());
+    QCOMPARE(form.state().voice, ResourceNames::Voice::Female);
     QCOMPARE(f.sound.lines(), (QStringList{"male.pack:A", "female.pack:A"}));
 }
 
@@ -253,9 +256,11 @@ void AnimationTest::missingVoiceLibrary()
     TForm1 &form = f.start();
     QTemporaryDir noPacks;
     f.services.packsDir = noPacks.path();
+    f.scheduler.runFor(1500);
     form.ImageAudioClick();
     QCOMPARE(f.dialogs.shown().size(), 1);
     QCOMPARE(f.dialogs.shown().first().text, "Failed to load Audio support DLL ");
+    QCOMPARE(f.dialogs.shown().first().timeMs, 1500);
     QVERIFY(f.sound.entries().isEmpty());
     QVERIFY(!form.isVisible());
     QVERIFY(f.ended);
