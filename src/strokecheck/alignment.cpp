@@ -108,25 +108,33 @@ PairScore PairTable::score(int drawn, int drawnRun, int unit, int units)
     auto memo = [&](int variant) {
         return m_shapes ? m_shapes->at(drawn, drawnRun, unit, units, variant) : nullptr;
     };
-    PairScore best = scorePair(line, unitCurve(unit, units), ring, m_limits, memo(0));
+    // The voicing marks sit loosely at the kana's shoulder: their place is
+    // judged more widely than a stroke's.
+    Limits limits = m_limits;
+    const StrokeKind kind = m_model.strokes()[model.stroke].kind;
+    if (kind != StrokeKind::Line && m_model.units()[unit + units - 1].stroke == model.stroke)
+        limits.position *= kMarkPlace;
+    PairScore best = scorePair(line, unitCurve(unit, units), ring, limits, memo(0));
     // Ended early or late: the line is also compared with the model's line cut
     // or carried on to match, and taken as such when that fits right.
     const double ratio = line.length / std::max(model.curve.length, 1e-9);
     if (units == 1 && best.usable() && std::abs(ratio - 1) > 0.08) {
-        for (int v = 0; v < model.variants.size() && v + 1 < ShapeMemo::kVariants; ++v) {
+        for (int v = 0; v < model.variants.size(); ++v) {
             const EndVariant &variant = model.variants[v];
             if ((variant.fraction < 1) != (ratio < 1))
                 continue;
-            PairScore ended = scorePair(line, variant.curve, false, m_limits, memo(v + 1));
-            if (ended.quality == Quality::Poor || ended.error >= best.error)
+            PairScore ended = scorePair(line, variant.curve, false, limits, memo(v + 1));
+            // Taken only when the drawn line's length agrees with the variant's.
+            if (ended.quality == Quality::Poor || ended.error >= best.error ||
+                ended.lengthError > 1)
                 continue;
             best = ended;
             best.variant = v + 1;
             // A fifth short or long is right, with a note.
-            if (std::abs(variant.fraction - 1) > 0.15) {
-                best.error = std::max(best.error, 1.01);
+            if (std::abs(variant.fraction - 1) > 0.15 && best.error <= 1.01) {
+                best.error = 1.01;
                 best.hint = variant.fraction < 1 ? Hint::TooShort : Hint::TooLong;
-                best.settle(m_limits);
+                best.settle(limits);
             }
         }
     }

@@ -36,6 +36,7 @@ public:
     // Forward and reversed shape of one pair (with the model line's end
     // variant, 0 for none); below 0 when not yet known.
     double *at(int drawn, int drawnRun, int unit, int units, int variant);
+    // 0: the model's line; 1 … 4: its end variants.
     static constexpr int kVariants = 5;
 
 private:
@@ -124,6 +125,7 @@ Alignment alignInOrder(PairTable &table, bool openEnd);
 // The cheapest one-to-one pairing in any order (no joins or splits).
 Alignment alignAnyOrder(PairTable &table, bool openEnd);
 
+inline constexpr double kMarkPlace = 1.5;
 inline constexpr double kJoinCost = 1.0;
 inline constexpr double kSplitCost = 1.0;
 inline constexpr double kSwapCost = 0.3;

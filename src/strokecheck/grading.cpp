@@ -11,6 +11,8 @@ constexpr double kMaxScale = 2.0;
 constexpr double kMinScaleOnePair = 0.8;
 constexpr double kMaxScaleOnePair = 1.25;
 constexpr int kFitRounds = 3;
+// How far (in the box's units) a stroke may lie off before it counts less in the fit.
+constexpr double kOffPlace = 6.0;
 
 Similarity boundsFit(const KanaModel &model, const DrawnSet &drawn, int count)
 {
@@ -37,15 +39,18 @@ struct Refit
 Refit refit(const PairTable &table, const Alignment &alignment, const DrawnSet &drawn)
 {
     const KanaModel &model = table.model();
-    PointPairs points;
-    int pairs = 0;
+    struct Pair
+    {
+        Curve drawn; // the box's coordinates
+        const Curve *model;
+    };
+    QList<Pair> pairs;
     auto add = [&](int first, int run, int unit, int units, const PairScore &score) {
         if (score.quality == Quality::Poor || (units == 1 && model.units()[unit].ring))
             return;
         const Curve &line = *drawn.run(first, run);
-        points.add(score.reversed ? reversed(line) : line, table.scoredCurve(unit, units, score),
-                   1.0);
-        ++pairs;
+        pairs << Pair{score.reversed ? reversed(line) : line,
+                      &table.scoredCurve(unit, units, score)};
     };
     for (const Step &step : alignment.steps) {
         switch (step.kind) {
@@ -63,11 +68,56 @@ Refit refit(const PairTable &table, const Alignment &alignment, const DrawnSet &
             break;
         }
     }
-    if (pairs == 0)
+    if (pairs.isEmpty())
         return {table.fit(), 0};
-    const bool wide = pairs > 1 || model.units().size() == 1;
-    return {points.fit(wide ? kMinScale : kMinScaleOnePair, wide ? kMaxScale : kMaxScaleOnePair),
-            pairs};
+    const bool wide = pairs.size() > 1 || model.units().size() == 1;
+    const double minScale = wide ? kMinScale : kMinScaleOnePair;
+    const double maxScale = wide ? kMaxScale : kMaxScaleOnePair;
+    // The size: the weighted median of what each pair says (big strokes
+    // count more), so that one stroke drawn too long or short does not
+    // resize the rest. The shift: least squares at that size.
+    struct Vote
+    {
+        double scale;
+        double weight;
+    };
+    QList<Vote> votes;
+    for (const Pair &pair : pairs) {
+        PointPairs one;
+        one.add(pair.drawn, *pair.model, 1.0);
+        votes << Vote{one.fit(minScale, maxScale).scale, pair.model->radius + 1.0};
+    }
+    std::sort(votes.begin(), votes.end(),
+              [](const Vote &a, const Vote &b) { return a.scale < b.scale; });
+    double total = 0;
+    for (const Vote &vote : votes)
+        total += vote.weight;
+    double scale = votes.back().scale;
+    for (double below = 0; const Vote &vote : votes) {
+        below += vote.weight;
+        if (below >= total / 2) {
+            scale = vote.scale;
+            break;
+        }
+    }
+    auto fitWith = [&](const QList<double> &weights) {
+        PointPairs points;
+        for (int p = 0; p < pairs.size(); ++p)
+            points.add(pairs[p].drawn, *pairs[p].model, weights[p]);
+        return points.shiftAt(scale);
+    };
+    QList<double> weights(pairs.size(), 1.0);
+    Similarity fit = fitWith(weights);
+    // Nor should one stroke far off its place drag the others with it: with
+    // three or more, each counts the less the further it lies from the rest.
+    for (int round = 0; pairs.size() >= 3 && round < 2; ++round) {
+        for (int p = 0; p < pairs.size(); ++p) {
+            const double residual = meanDistance(mapped(pairs[p].drawn, fit), *pairs[p].model);
+            weights[p] = 1 / (1 + (residual / kOffPlace) * (residual / kOffPlace));
+        }
+        fit = fitWith(weights);
+    }
+    return {fit, int(pairs.size())};
 }
 
 // Every unit found, each by one right stroke in turn.
@@ -115,6 +165,15 @@ Limits loosened(Limits limits, int fitted)
         limits.length *= 1.3;
     }
     return limits;
+}
+
+int firstUnit(const KanaModel &model, int stroke)
+{
+    for (int u = 0; u < model.units().size(); ++u) {
+        if (model.units()[u].stroke == stroke)
+            return u;
+    }
+    return 0;
 }
 
 int verdictRank(Verdict verdict)
@@ -278,7 +337,11 @@ DrawingCheck judge(const KanaModel &model, const Alignment &alignment, const Dra
         } else if (worst->score.quality == Quality::Poor) {
             j.mark = Mark::WrongShape;
             j.hint = worst->score.hint == Hint::None ? Hint::Shape : worst->score.hint;
-            if (stroke.kind == StrokeKind::Ring && j.drawn.size() > 1)
+            // Ticks where the ring belongs: more than one line, or one short open one.
+            if (stroke.kind == StrokeKind::Ring &&
+                (j.drawn.size() > 1 || (!drawn.looksClosed(j.drawn.front()) &&
+                                        drawn.stroke(j.drawn.front()).length <
+                                            0.6 * model.units()[firstUnit(model, s)].curve.length)))
                 j.hint = Hint::NeedsRing;
             if (stroke.kind == StrokeKind::Dots && j.drawn.size() == 1 &&
                 drawn.looksClosed(j.drawn.front()))

@@ -61,9 +61,9 @@ QString wrongText(int stroke, Hint hint)
     case Hint::EndsElsewhere:
         return QStringLiteral("Stroke %1: ends in the wrong place").arg(n);
     case Hint::NeedsRing:
-        return QStringLiteral("Stroke %1: a small ring, not two ticks").arg(n);
+        return QStringLiteral("Stroke %1 is a small ring").arg(n);
     case Hint::NeedsDots:
-        return QStringLiteral("Stroke %1: two short ticks").arg(n);
+        return QStringLiteral("Stroke %1 is two short ticks").arg(n);
     case Hint::DotsSwapped:
     case Hint::Shape:
     case Hint::None:
@@ -142,6 +142,9 @@ QString forStroke(const StrokeCheck &check, const KanaModel &model)
             int right = 0;
             for (const StrokeJudgement &j : check.sofar.strokes)
                 right += isRight(j.mark) ? 1 : 0;
+            // Every stroke right in the end, with a stroke too many on the pad.
+            if (right == total)
+                return QStringLiteral("Done — %1, with a stroke too many").arg(model.kana());
             return QStringLiteral("Done — %1: %2 of %3 strokes right")
                 .arg(model.kana())
                 .arg(right)

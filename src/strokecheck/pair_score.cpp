@@ -65,10 +65,10 @@ PairScore scorePair(const Curve &drawn, const Curve &model, bool ring, const Lim
     const double allowEnd = (9 + 0.2 * length) * place;
     const double allowShape = (3.5 + 0.25 * model.radius) * limits.scale;
     // In proportion, short lines vary more: a tick may be half or twice as long.
-    const double allowLength = (0.25 + 8 / std::max(length, 1.0)) * limits.scale * limits.length;
+    const double allowLength = (0.2 + 5 / std::max(length, 1.0)) * limits.scale * limits.length;
 
     score.lengthRatio = std::max(drawn.length, 0.01) / std::max(length, 0.01);
-    const double lengthError = std::abs(std::log(score.lengthRatio)) / allowLength;
+    score.lengthError = std::abs(std::log(score.lengthRatio)) / allowLength;
 
     struct Part
     {
@@ -110,7 +110,7 @@ PairScore scorePair(const Curve &drawn, const Curve &model, bool ring, const Lim
               << Part{score.start / allowStart, Hint::StartsElsewhere}
               << Part{score.end / allowEnd, endHint};
     }
-    parts << Part{lengthError, score.lengthRatio < 1 ? Hint::TooShort : Hint::TooLong};
+    parts << Part{score.lengthError, score.lengthRatio < 1 ? Hint::TooShort : Hint::TooLong};
 
     // The shape is the dearest measure: skipped when the pair is poor anyway.
     double worstSoFar = 0;

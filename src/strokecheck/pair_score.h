@@ -37,8 +37,9 @@ struct PairScore
     double end = 0;
     double shape = 0;
     double lengthRatio = 1;
-    QPointF offset;  // centre of the drawn line less centre of the model's
-    int variant = 0; // 0: the model's line as it is; v: its end variant v − 1
+    double lengthError = 0; // the length's fault as a multiple of its allowance
+    QPointF offset;         // centre of the drawn line less centre of the model's
+    int variant = 0;        // 0: the model's line as it is; v: its end variant v − 1
 
     bool usable() const { return cost < 1e8; }
     // Quality and cost from the error.
