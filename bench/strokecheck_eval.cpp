@@ -195,7 +195,9 @@ Row Evaluation::passRow(const QString &name, double target, const Perturbation &
 
 Row Evaluation::crossFontRow()
 {
-    Row row{QStringLiteral("each font graded by the other font's models only"), Goal::Pass, 2};
+    // Another font is another hand: hooks, lengths and where the voicing
+    // mark sits differ, so this is held to the target for heavy changes.
+    Row row{QStringLiteral("each font graded by the other font's models only"), Goal::Pass, 10};
     const StrokeTemplates klee = StrokeTemplates::builtInFonts({QStringLiteral("klee")});
     const StrokeTemplates noto = StrokeTemplates::builtInFonts({QStringLiteral("noto")});
     const StrokeChecker byKlee(klee);
@@ -391,6 +393,8 @@ QList<Row> Evaluation::run()
     pads.padMax = 400;
     Perturbation heavy{0.75, 1.25, 8, 0.1, 10, 4, 2, 3, 0.5, 1, 0.2, true, 100, 400};
 
+    rows << passRow(QStringLiteral("each font as it is, graded by both fonts' models"), 2, kNone,
+                    1);
     rows << crossFontRow();
     rows << passRow(QStringLiteral("affine: scale 0.75–1.25, shift ±10, turn ±8°, shear ±0.1"), 2,
                     affine, repeat);
