@@ -163,6 +163,8 @@ TForm1 &StudyFixture::start()
     QObject::connect(m_form.get(), &TForm1::programEnded, [this] { ended = true; });
     m_form->show();
     m_form->activateWindow();
+    // The activation is a zero-delay step after the showing.
+    scheduler.runFor(0);
     // A window that fails to show its first kana closes again before it is active.
     if (!QTest::qWaitFor([this] { return m_form->isActiveWindow() || ended; }))
         m_form->FormActivate();
