@@ -14,6 +14,7 @@
 #include "platform/web/qt_web_launcher.h"
 #include "tables/table.h"
 #include "tables/table2.h"
+#include "tests/drawing/draw.h"
 
 #include <QCoreApplication>
 #include <memory>
@@ -37,12 +38,14 @@ public:
         m_study = std::make_unique<TForm1>(*m_services);
         m_about = std::make_unique<TFORMabout>(*m_services);
         m_kanaTable = std::make_unique<TFormHiraganaTable>(*m_study);
+        m_draw = std::make_unique<TFormDraw>(*m_services, *m_study);
         m_yooOnTable = std::make_unique<TFormHiraganaTable2>(*m_services, *m_study);
         m_kanaTable->setYooOnTable(m_yooOnTable.get());
 
         StudyWindows windows;
         windows.about = m_about.get();
         windows.kanaTable = m_kanaTable.get();
+        windows.drawing = m_draw.get();
         windows.yooOnTable = m_yooOnTable.get();
         m_study->setWindows(windows);
         return m_study.get();
@@ -60,6 +63,7 @@ public:
     {
         // The windows the study window opens go first: they hold on to it.
         m_yooOnTable.reset();
+        m_draw.reset();
         m_kanaTable.reset();
         m_about.reset();
         m_study.reset();
@@ -79,6 +83,7 @@ private:
     std::unique_ptr<TForm1> m_study;
     std::unique_ptr<TFORMabout> m_about;
     std::unique_ptr<TFormHiraganaTable> m_kanaTable;
+    std::unique_ptr<TFormDraw> m_draw;
     std::unique_ptr<TFormHiraganaTable2> m_yooOnTable;
 };
 
