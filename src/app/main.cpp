@@ -15,8 +15,10 @@
 #include "tables/table.h"
 #include "tables/table2.h"
 #include "tests/drawing/draw.h"
+#include "study/settings_store.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <memory>
 
 namespace {
@@ -35,7 +37,9 @@ public:
             Services{*m_scheduler, m_dialogs, *m_sound, *m_help, m_web, defaultPacksDir()});
 
         // The program's windows, in this order; the study window is the main window.
-        m_study = std::make_unique<TForm1>(*m_services);
+        // The settings live in the directory the program is started from.
+        m_study =
+            std::make_unique<TForm1>(*m_services, SettingsStore::settingsPath(QDir::currentPath()));
         m_about = std::make_unique<TFORMabout>(*m_services);
         m_kanaTable = std::make_unique<TFormHiraganaTable>(*m_study);
         m_draw = std::make_unique<TFormDraw>(*m_services, *m_study);
