@@ -8,5 +8,6 @@ class QtDialogs : public Dialogs
 {
 public:
     void error(QWidget *parent, const QString &text) override;
+    void errorWithCaption(QWidget *parent, const QString &caption, const QString &text) override;
     void applicationError(const QString &text) override;
 };

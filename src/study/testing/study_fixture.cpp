@@ -101,6 +101,9 @@ void writeVoicePack(const QString &path)
             require(writer.add(ResourceNames::cellSound(cell), 1, sound),
                     path + QStringLiteral(": ") + writer.errorString());
     }
+    for (int position = 1; position <= kYooOnCount; ++position)
+        require(writer.add(ResourceNames::soundName(yooOnName(position)), 1, sound),
+                path + QStringLiteral(": ") + writer.errorString());
     commit(writer, path);
 }
 
@@ -184,8 +187,8 @@ QString StudyFixture::packsDir()
 }
 
 StudyFixture::StudyFixture(const QString &workingDir)
-    : dialogs(&scheduler), sound(&scheduler),
-      help(&scheduler), services{scheduler, dialogs, sound, help, packsDir()},
+    : dialogs(&scheduler), sound(&scheduler), help(&scheduler),
+      web(&scheduler), services{scheduler, dialogs, sound, help, web, packsDir()},
       m_workingDir(workingDir.isEmpty() ? m_ownDir.path() : workingDir)
 {
 }

@@ -4,6 +4,7 @@
 #include "platform/help/recording_help_viewer.h"
 #include "platform/sound/recording_sound_player.h"
 #include "platform/time/virtual_scheduler.h"
+#include "platform/web/recording_web_launcher.h"
 #include "study/main.h"
 
 #include <QColor>
@@ -11,9 +12,9 @@
 #include <memory>
 
 // A study window on small packs of its own, in virtual time, with recording
-// dialogs, sound and help, all stamped with the virtual clock. Each picture
-// of the fixture packs is filled with a colour that names its pack, cell and
-// frame, so a grabbed display tells exactly which picture it shows.
+// dialogs, sound, help and web launcher, all stamped with the virtual clock.
+// Each picture of the fixture packs is filled with a colour that names its
+// pack, cell and frame, so a grabbed display tells exactly which picture it shows.
 struct PictureId
 {
     int pack = -1; // packOf(): 1 … 4 for hiragana Font 1, Font 2, katakana Font 1, Font 2;
@@ -52,6 +53,7 @@ public:
     RecordingDialogs dialogs;
     RecordingSoundPlayer sound;
     RecordingHelpViewer help;
+    RecordingWebLauncher web;
     Services services;
     bool ended = false;
 
