@@ -10,6 +10,8 @@
 #include "platform/services.h"
 #include "platform/sound/qt_sound_player.h"
 #include "platform/time/qt_scheduler.h"
+#include "platform/tones/qt_tones.h"
+#include "tests/recognition/testr.h"
 
 #include <QCoreApplication>
 #include <memory>
@@ -25,12 +27,18 @@ public:
     {
         m_scheduler = std::make_unique<QtScheduler>();
         m_sound = std::make_unique<QtSoundPlayer>();
+        m_tones = std::make_unique<QtTones>();
         m_help = std::make_unique<HelpViewerWindow>(defaultHelpDir());
         m_services = std::make_unique<Services>(
-            Services{*m_scheduler, m_dialogs, *m_sound, *m_help, defaultPacksDir()});
+            Services{*m_scheduler, m_dialogs, *m_sound, *m_tones, *m_help, defaultPacksDir()});
 
         // The program's windows, in this order; the study window is the main window.
         m_study = std::make_unique<TForm1>(*m_services);
+        m_recognize = std::make_unique<TFormRecognize>(*m_services, *m_study);
+
+        StudyWindows windows;
+        windows.recognition = m_recognize.get();
+        m_study->setWindows(windows);
         return m_study.get();
     }
 
@@ -44,9 +52,11 @@ public:
 
     void destroyWindows() override
     {
+        m_recognize.reset();
         m_study.reset();
         m_services.reset();
         m_help.reset();
+        m_tones.reset();
         m_sound.reset();
         m_scheduler.reset();
     }
@@ -55,9 +65,11 @@ private:
     QtDialogs m_dialogs;
     std::unique_ptr<QtScheduler> m_scheduler;
     std::unique_ptr<QtSoundPlayer> m_sound;
+    std::unique_ptr<QtTones> m_tones;
     std::unique_ptr<HelpViewerWindow> m_help;
     std::unique_ptr<Services> m_services;
     std::unique_ptr<TForm1> m_study;
+    std::unique_ptr<TFormRecognize> m_recognize;
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 class Scheduler;
 class Dialogs;
 class SoundPlayer;
+class Tones;
 class HelpViewer;
 
 // What the windows are given of the platform; tests hand in recording forms.
@@ -13,6 +14,7 @@ struct Services
     Scheduler &scheduler;
     Dialogs &dialogs;
     SoundPlayer &sound;
+    Tones &tones; // the recognition test's beeps
     HelpViewer &help;
     QString packsDir; // where the font and voice packs are found
 };

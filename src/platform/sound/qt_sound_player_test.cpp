@@ -3,71 +3,19 @@
 // through that sink's monitor, recorded with parec.
 #include "platform/resources/resource_library.h"
 #include "platform/sound/qt_sound_player.h"
+#include "platform/sound/sink_recorder.h"
 #include "platform/sound/sound_file.h"
 
 #include <QApplication>
-#include <QProcess>
 #include <QTest>
 #include <cmath>
 #include <sndfile.h>
 
 namespace {
 
-constexpr int kRate = 22050;
+constexpr int kRate = SinkRecorder::kRate;
 constexpr double kSilenceDbfs = -60;
 constexpr double kSoundDbfs = -35;
-
-// Records the sink's monitor as 16-bit mono PCM while the test runs.
-class MonitorRecorder
-{
-public:
-    bool start(QString *error)
-    {
-        m_parec.start(QStringLiteral("parec"),
-                      {QStringLiteral("-d"), QStringLiteral("miravel_test.monitor"),
-                       QStringLiteral("--rate=%1").arg(kRate), QStringLiteral("--channels=1"),
-                       QStringLiteral("--format=s16le"), QStringLiteral("--latency-msec=20")});
-        if (!m_parec.waitForStarted()) {
-            *error = QStringLiteral("parec does not start: %1").arg(m_parec.errorString());
-            return false;
-        }
-        QObject::connect(&m_parec, &QProcess::readyReadStandardOutput,
-                         [this] { m_pcm += m_parec.readAllStandardOutput(); });
-        return true;
-    }
-    ~MonitorRecorder()
-    {
-        m_parec.kill();
-        m_parec.waitForFinished();
-    }
-
-    qsizetype frames() const { return m_pcm.size() / 2; }
-    QString errors() { return QString::fromLocal8Bit(m_parec.readAllStandardError()); }
-
-    // The RMS level of frames [from, to), in dBFS.
-    double levelDbfs(qsizetype from, qsizetype to) const
-    {
-        const auto *samples = reinterpret_cast<const qint16 *>(m_pcm.constData());
-        to = std::min(to, frames());
-        double sum = 0;
-        for (qsizetype i = from; i < to; ++i)
-            sum += double(samples[i]) * samples[i];
-        return to > from ? 10 * std::log10(sum / double(to - from) / (32768.0 * 32768.0) + 1e-12)
-                         : -120;
-    }
-    // The loudest 50 ms from frame from on.
-    double loudestDbfs(qsizetype from = 0) const
-    {
-        double loudest = -120;
-        for (qsizetype at = from; at + kRate / 20 <= frames(); at += kRate / 40)
-            loudest = std::max(loudest, levelDbfs(at, at + kRate / 20));
-        return loudest;
-    }
-
-private:
-    QProcess m_parec;
-    QByteArray m_pcm;
-};
 
 QByteArray toneFile(double seconds)
 {
@@ -96,11 +44,11 @@ private slots:
     void soundIsCutOff();
 
 private:
-    void startRecording(MonitorRecorder &recorder);
+    void startRecording(SinkRecorder &recorder);
 };
 
 // Fails the test when there is nothing to record from.
-void QtSoundPlayerTest::startRecording(MonitorRecorder &recorder)
+void QtSoundPlayerTest::startRecording(SinkRecorder &recorder)
 {
     QString error;
     QVERIFY2(recorder.start(&error), qPrintable(error));
@@ -115,7 +63,7 @@ void QtSoundPlayerTest::startRecording(MonitorRecorder &recorder)
 // The player plays from its own copy: the library is gone before the sound is heard.
 void QtSoundPlayerTest::syllableReachesTheSink()
 {
-    MonitorRecorder recorder;
+    SinkRecorder recorder;
     startRecording(recorder);
     if (QTest::currentTestFailed())
         return;
@@ -141,7 +89,7 @@ void QtSoundPlayerTest::soundIsCutOff_data()
 void QtSoundPlayerTest::soundIsCutOff()
 {
     QFETCH(bool, bySound);
-    MonitorRecorder recorder;
+    SinkRecorder recorder;
     startRecording(recorder);
     if (QTest::currentTestFailed())
         return;

@@ -141,7 +141,8 @@ QString StudyFixture::packsDir()
 }
 
 StudyFixture::StudyFixture(const QString &workingDir)
-    : sound(&scheduler), services{scheduler, dialogs, sound, help, packsDir()},
+    : sound(&scheduler),
+      tones(&scheduler), services{scheduler, dialogs, sound, tones, help, packsDir()},
       m_workingDir(workingDir.isEmpty() ? m_ownDir.path() : workingDir),
       m_previousDir(QDir::currentPath())
 {

@@ -4,6 +4,7 @@
 #include "platform/help/recording_help_viewer.h"
 #include "platform/sound/recording_sound_player.h"
 #include "platform/time/virtual_scheduler.h"
+#include "platform/tones/recording_tones.h"
 #include "study/main.h"
 
 #include <QColor>
@@ -44,6 +45,7 @@ public:
     VirtualScheduler scheduler;
     RecordingDialogs dialogs;
     RecordingSoundPlayer sound;
+    RecordingTones tones;
     RecordingHelpViewer help;
     Services services;
     bool ended = false;
