@@ -4,6 +4,8 @@
 #include "platform/sound/sound_file.h"
 
 #include <QApplication>
+#include <QAudioDevice>
+#include <QAudioFormat>
 #include <QAudioSink>
 #include <QMediaDevices>
 
@@ -50,13 +52,10 @@ void QtSoundPlayer::start(const QByteArray &soundFile)
     format.setSampleRate(sound->sampleRate);
     format.setChannelCount(sound->channels);
     format.setSampleFormat(QAudioFormat::Int16);
-    // A sink plays one format on one device; keep it while both stay the same.
-    if (!m_sink || format != m_format || device != m_device) {
-        delete m_sink;
-        m_sink = new QAudioSink(device, format, this);
-        m_format = format;
-        m_device = device;
-    }
+    // A fresh sink for every sound: a Qt 6.4 PulseAudio sink that has played
+    // to its end and is started again falls silent after a few rounds.
+    delete m_sink;
+    m_sink = new QAudioSink(device, format, this);
     m_buffer.setData(sound->samples);
     m_buffer.open(QIODevice::ReadOnly);
     m_sink->start(&m_buffer);

@@ -2,8 +2,6 @@
 
 #include "platform/sound/sound_player.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
 #include <QBuffer>
 #include <QObject>
 
@@ -30,6 +28,4 @@ private:
 
     QBuffer m_buffer; // the samples of the sound playing now, our own copy
     QAudioSink *m_sink = nullptr;
-    QAudioFormat m_format;
-    QAudioDevice m_device;
 };

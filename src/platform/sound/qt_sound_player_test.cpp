@@ -42,6 +42,7 @@ private slots:
     void syllableReachesTheSink();
     void soundIsCutOff_data();
     void soundIsCutOff();
+    void everySoundIsHeard();
 
 private:
     void startRecording(SinkRecorder &recorder);
@@ -111,6 +112,30 @@ void QtSoundPlayerTest::soundIsCutOff()
         QVERIFY(recorder.loudestDbfs(cut) > kSoundDbfs);
     const double tail = recorder.levelDbfs(cut + 3 * kRate / 2, cut + 5 * kRate / 2);
     QVERIFY2(tail < kSilenceDbfs, qPrintable(QStringLiteral("%1 dBFS").arg(tail)));
+}
+
+// One player sounds every syllable it is given, one after another, as the
+// questions of a test are pronounced.
+void QtSoundPlayerTest::everySoundIsHeard()
+{
+    SinkRecorder recorder;
+    startRecording(recorder);
+    if (QTest::currentTestFailed())
+        return;
+    const auto library = voicePack();
+    QVERIFY(library);
+    QtSoundPlayer player;
+    for (int round = 0; round < 8; ++round) {
+        const qsizetype before = recorder.frames();
+        player.play(*library, round % 2 ? QStringLiteral("KA") : QStringLiteral("SHI"));
+        QTRY_VERIFY2_WITH_TIMEOUT(recorder.loudestDbfs(before) > kSoundDbfs,
+                                  qPrintable(QStringLiteral("round %1").arg(round)), 5000);
+        // Silence again before the next.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            recorder.frames() > before + kRate &&
+                recorder.levelDbfs(recorder.frames() - kRate / 5, recorder.frames()) < kSilenceDbfs,
+            5000);
+    }
 }
 
 QTEST_MAIN(QtSoundPlayerTest)

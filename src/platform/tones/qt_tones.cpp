@@ -35,16 +35,14 @@ void QtTones::play(int kind)
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull())
         return;
-    // One sink for the program's run, made again only when the output device changes.
-    if (!m_sink || device != m_device) {
-        QAudioFormat format;
-        format.setSampleRate(kSampleRate);
-        format.setChannelCount(1);
-        format.setSampleFormat(QAudioFormat::Int16);
-        delete m_sink;
-        m_sink = new QAudioSink(device, format, this);
-        m_device = device;
-    }
+    // A fresh sink for every call: a Qt 6.4 PulseAudio sink that has played
+    // to its end and is started again falls silent after a few rounds.
+    QAudioFormat format;
+    format.setSampleRate(kSampleRate);
+    format.setChannelCount(1);
+    format.setSampleFormat(QAudioFormat::Int16);
+    delete m_sink;
+    m_sink = new QAudioSink(device, format, this);
     m_buffer.setData(*samples);
     m_buffer.open(QIODevice::ReadOnly);
     m_sink->start(&m_buffer);

@@ -2,7 +2,6 @@
 
 #include "platform/tones/tones.h"
 
-#include <QAudioDevice>
 #include <QBuffer>
 #include <QHash>
 #include <QObject>
@@ -30,5 +29,4 @@ private:
     QHash<int, QByteArray> m_samples; // generated once per kind
     QBuffer m_buffer;                 // the tones sounding now
     QAudioSink *m_sink = nullptr;
-    QAudioDevice m_device;
 };

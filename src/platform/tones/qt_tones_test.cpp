@@ -52,7 +52,22 @@ class QtTonesTest : public QObject
 private slots:
     void tonesReachTheSink_data();
     void tonesReachTheSink();
+    void everyPlayIsHeard();
+
+private:
+    void startRecording(SinkRecorder &recorder);
 };
+
+void QtTonesTest::startRecording(SinkRecorder &recorder)
+{
+    QString error;
+    QVERIFY2(recorder.start(&error), qPrintable(error));
+    QTRY_VERIFY2_WITH_TIMEOUT(recorder.frames() > kRate / 10,
+                              qPrintable(QStringLiteral("no PulseAudio sink miravel_test (source "
+                                                        "scripts/test-audio.sh first): %1")
+                                             .arg(recorder.errors())),
+                              10000);
+}
 
 void QtTonesTest::tonesReachTheSink_data()
 {
@@ -98,6 +113,27 @@ void QtTonesTest::tonesReachTheSink()
         QVERIFY2(std::abs(hz - tone.hz) < tone.hz * 0.03,
                  qPrintable(QStringLiteral("%1 Hz for %2").arg(hz).arg(tone.hz)));
         at += frames;
+    }
+}
+
+// One player sounds every call, one after another, as a test's answers do.
+void QtTonesTest::everyPlayIsHeard()
+{
+    SinkRecorder recorder;
+    startRecording(recorder);
+    if (QTest::currentTestFailed())
+        return;
+    QtTones tones;
+    for (int round = 0; round < 8; ++round) {
+        const qsizetype before = recorder.frames();
+        tones.play(round % 2 ? Tones::WrongAnswer : Tones::RightAnswer);
+        QTRY_VERIFY2_WITH_TIMEOUT(recorder.loudestDbfs(before) > kSoundDbfs,
+                                  qPrintable(QStringLiteral("round %1").arg(round)), 5000);
+        // Silence again before the next.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            recorder.frames() > before + kRate &&
+                recorder.levelDbfs(recorder.frames() - kRate / 5, recorder.frames()) < kSilenceDbfs,
+            5000);
     }
 }
 

@@ -261,7 +261,12 @@ void TFormRecognize::createOptions(QWidget *client)
     OptionBox971->setToolButtonStyle(Qt::ToolButtonTextOnly);
     OptionBox971->setText(QStringLiteral("Hiragana"));
     setColour(OptionBox971, QPalette::Button, kSilver);
-    setColour(OptionBox971, QPalette::ButtonText, Qt::black);
+    // A black caption, greyed while disabled.
+    QPalette captionPalette = OptionBox971->palette();
+    captionPalette.setColor(QPalette::Active, QPalette::ButtonText, Qt::black);
+    captionPalette.setColor(QPalette::Inactive, QPalette::ButtonText, Qt::black);
+    captionPalette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
+    OptionBox971->setPalette(captionPalette);
     PopupMenu1 = named(new QMenu(this), "PopupMenu1");
     Hiragana1 = named(PopupMenu1->addAction(QStringLiteral("Hiragana")), "Hiragana1");
     Katakana1 = named(PopupMenu1->addAction(QStringLiteral("Katakana")), "Katakana1");
