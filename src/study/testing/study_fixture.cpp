@@ -187,8 +187,8 @@ QString StudyFixture::packsDir()
 }
 
 StudyFixture::StudyFixture(const QString &workingDir)
-    : dialogs(&scheduler), sound(&scheduler), help(&scheduler),
-      web(&scheduler), services{scheduler, dialogs, sound, help, web, packsDir()},
+    : dialogs(&scheduler), sound(&scheduler), tones(&scheduler), help(&scheduler),
+      web(&scheduler), services{scheduler, dialogs, sound, tones, help, web, packsDir()},
       m_workingDir(workingDir.isEmpty() ? m_ownDir.path() : workingDir)
 {
 }

@@ -5,6 +5,7 @@
 #include "platform/sound/recording_sound_player.h"
 #include "platform/time/virtual_scheduler.h"
 #include "platform/web/recording_web_launcher.h"
+#include "platform/tones/recording_tones.h"
 #include "study/main.h"
 
 #include <QColor>
@@ -52,6 +53,7 @@ public:
     VirtualScheduler scheduler;
     RecordingDialogs dialogs;
     RecordingSoundPlayer sound;
+    RecordingTones tones;
     RecordingHelpViewer help;
     RecordingWebLauncher web;
     Services services;
