@@ -10,31 +10,10 @@
 #include <QLabel>
 #include <QTest>
 
-namespace {
-QString packsFor(const QTemporaryDir &own, const QStringList &missing, const QStringList &damaged)
-{
-    if (missing.isEmpty() && damaged.isEmpty())
-        return StudyFixture::packsDir();
-    const QDir from(StudyFixture::packsDir());
-    const QDir to(own.path());
-    for (const QString &file : from.entryList({QStringLiteral("*.pack")}, QDir::Files)) {
-        const QString name = QFileInfo(file).completeBaseName();
-        if (damaged.contains(name, Qt::CaseInsensitive)) {
-            QFile garbage(to.filePath(file));
-            if (garbage.open(QIODevice::WriteOnly))
-                garbage.write(QByteArray(8192, 'x'));
-        } else if (!missing.contains(name, Qt::CaseInsensitive)) {
-            QFile::copy(from.filePath(file), to.filePath(file));
-        }
-    }
-    return own.path();
-}
-} // namespace
-
 DrawFixture::DrawFixture(const QStringList &missingPacks, const QStringList &damagedPacks)
     : services{scheduler, dialogs, sound, tones, help, web, QString()}
 {
-    services.packsDir = packsFor(m_packsDir, missingPacks, damagedPacks);
+    services.packsDir = StudyFixture::packsDirWith(m_packsDir, missingPacks, damagedPacks);
     m_form = std::make_unique<TFormDraw>(services, host);
     m_form->setSeedSource([] { return 1u; });
 }
