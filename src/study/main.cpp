@@ -5,6 +5,7 @@
 #include "platform/widgets/ahm_led.h"
 #include "platform/widgets/form_parts.h"
 #include "platform/widgets/slide_bar.h"
+#include "platform/widgets/window_placement.h"
 #include "study/kana_display.h"
 #include "study/practice_pad.h"
 #include "study/settings_store.h"
@@ -17,7 +18,6 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QToolButton>
 
 namespace {
@@ -64,8 +64,7 @@ TForm1::TForm1(Services &services, const QString &settingsPath, QWidget *parent)
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
-    if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
 }
 
 TForm1::~TForm1()

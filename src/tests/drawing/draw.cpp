@@ -8,6 +8,7 @@
 #include "platform/widgets/form_parts.h"
 #include "platform/widgets/rx_speed_button.h"
 #include "platform/widgets/slide_bar.h"
+#include "platform/widgets/window_placement.h"
 #include "study/practice_pad.h"
 #include "study/study_host.h"
 #include "study/tool_icons.h"
@@ -24,7 +25,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QToolButton>
 
 namespace {
@@ -134,8 +134,7 @@ TFormDraw::TFormDraw(Services &services, StudyHost &host, QWidget *parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
     // Centred on the screen at the first showing; later where it was last.
-    if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
 }
 
 TFormDraw::~TFormDraw()
