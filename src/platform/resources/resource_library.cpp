@@ -4,16 +4,29 @@
 #include "platform/resources/pack_format.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <algorithm>
 #include <optional>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace {
+
+// The identity of a file's present contents: a file put in its place (a new
+// inode) or written to (a new change time, which no program can set back)
+// gets a new one, even when it has the same size and modification time.
+struct FileStamp
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    qint64 modified = 0; // ns
+    qint64 changed = 0;  // ns
+
+    bool operator==(const FileStamp &) const = default;
+};
 
 // Nothing in a pack is near this size; a larger value is a broken or hostile file.
 constexpr int kMaxValueBytes = 64 * 1024 * 1024;
@@ -111,22 +124,53 @@ bool hasItsFullLength(sqlite3 *db, qint64 fileSize)
     return sqlite3_column_int64(count.get(), 0) * sqlite3_column_int64(size.get(), 0) == fileSize;
 }
 
+std::optional<FileStamp> stampOf(const QString &path)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    const auto ns = [](const timespec &t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; };
+    return FileStamp{st.st_dev, st.st_ino, st.st_size, ns(st.st_mtim), ns(st.st_ctim)};
+}
+
 // A damaged page inside a pack is found by PRAGMA quick_check. It takes 20 to
 // 50 ms on a 3 MB pack and a library opens for every animation frame, so each
 // file is checked once per run: again only when it has been replaced or changed.
-bool passesQuickCheck(sqlite3 *db, const QFileInfo &file)
+// stamp is the file's before the opening; a file replaced while it was
+// being opened is checked and not remembered.
+bool passesQuickCheck(sqlite3 *db, const QString &path, const FileStamp &stamp)
 {
-    static QHash<QString, std::pair<QDateTime, qint64>> verified;
-    const std::pair<QDateTime, qint64> stamp{file.lastModified(), file.size()};
-    const QString key = file.absoluteFilePath();
-    if (verified.value(key) == stamp)
+    static QHash<QString, FileStamp> verified;
+    if (const auto it = verified.constFind(path); it != verified.cend() && *it == stamp)
         return true;
     Statement check(db, "PRAGMA quick_check");
     const std::optional<QByteArray> result = check ? check.firstColumn() : std::nullopt;
     if (!result || *result != "ok" || sqlite3_step(check.get()) != SQLITE_DONE)
         return false;
-    verified.insert(key, stamp);
+    if (stampOf(path) == stamp)
+        verified.insert(path, stamp);
     return true;
+}
+
+// The pack at path as a connection that has passed every check, or nullptr.
+sqlite3 *openPack(const QString &path, const FileStamp &stamp)
+{
+    if (!hasRollbackHeader(path))
+        return nullptr;
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return nullptr;
+    }
+    // A pack is data, not code: no schema-defined functions, no huge values.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_limit(db, SQLITE_LIMIT_LENGTH, kMaxValueBytes);
+    if (hasPackSchema(db) && hasItsFullLength(db, stamp.size) && passesQuickCheck(db, path, stamp))
+        return db;
+    sqlite3_close(db);
+    return nullptr;
 }
 
 } // namespace
@@ -162,27 +206,18 @@ std::unique_ptr<ResourceLibrary> ResourceLibrary::open(const QString &packsDir,
         return nullptr;
     // An absolute path never reads as an SQLite "file:" URI.
     const QString path = QDir(packsDir).absoluteFilePath(fileName);
-    const QFileInfo fileInfo(path);
-    if (!fileInfo.isFile() || !hasRollbackHeader(path))
-        return nullptr;
-
-    sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
-                        SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return nullptr;
+    // A pack replaced while it was being opened (a new file renamed over
+    // it) is opened again: the opening may have met both files.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const std::optional<FileStamp> stamp = stampOf(path);
+        if (!stamp)
+            return nullptr;
+        if (sqlite3 *db = openPack(path, *stamp))
+            return std::unique_ptr<ResourceLibrary>(new ResourceLibrary(db, fileName));
+        if (stampOf(path) == stamp)
+            return nullptr;
     }
-    // A pack is data, not code: no schema-defined functions, no huge values.
-    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-    sqlite3_limit(db, SQLITE_LIMIT_LENGTH, kMaxValueBytes);
-
-    std::unique_ptr<ResourceLibrary> library(new ResourceLibrary(db, fileName));
-    if (!hasPackSchema(db))
-        return nullptr;
-    if (!hasItsFullLength(db, fileInfo.size()) || !passesQuickCheck(db, fileInfo))
-        return nullptr;
-    return library;
+    return nullptr;
 }
 
 std::optional<QByteArray> ResourceLibrary::lookup(const QString &name, int scale) const
