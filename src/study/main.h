@@ -3,9 +3,11 @@
 #include "platform/resources/resource_library.h"
 #include "platform/services.h"
 #include "platform/time/scheduler.h"
+#include "strokecheck/stroke_checker.h"
 #include "study/study_host.h"
 #include "study/study_state.h"
 
+#include <QColor>
 #include <QImage>
 #include <QMainWindow>
 #include <array>
@@ -103,6 +105,7 @@ public slots:
     void BtnClearClick();
     void Image3Click();
     void SlideBar1Change(int position);
+    void CheckMyStrokes1Click();
 
     // Menus.
     void Font11Click();
@@ -158,6 +161,14 @@ private:
     void animationStep();
     void finishIfIdle();
 
+    // The stroke check on the practice pad.
+    void judgeLastStroke();
+    void wipePad();
+    void resetStrokeCheck();
+    void followSelectionForStrokeCheck();
+    void setStrokeNote(const QString &text, const QColor &colour);
+    void updateCheckStrokesViews();
+
     void switchFont(Syllabary syllabary, ResourceNames::KanaFont font);
     void updateAlphabetViews();
     void updateFontViews();
@@ -178,6 +189,10 @@ private:
     bool m_closed = false;
     bool m_activationArmed = true;          // the first activation selects column 1
     Scheduler::TaskId m_activationTask = 0; // the activation waiting for the window to be shown
+    StrokeChecker m_strokeChecker;
+    QList<QColor>
+        m_strokeColours;   // the pad's strokes judged so far, in the colours they were given
+    QString m_checkedKana; // the kana the pad's strokes are judged against
 
     // Controls, named as the window's layout names them.
     std::array<QToolButton *, 5> m_speedButtons{};
@@ -196,6 +211,7 @@ private:
     QFrame *Panel2 = nullptr;
     PracticePad *PaintBoxdrawpad = nullptr;
     TSlideBar *SlideBar1 = nullptr;
+    QLabel *LabelStrokeNote = nullptr; // the stroke check's note, left of the pad
 
     // Menu items.
     QAction *Exit1 = nullptr;
@@ -213,6 +229,7 @@ private:
     QAction *YooOnTable1 = nullptr;
     QAction *ShowRomaji1 = nullptr;
     QAction *AudioOff1 = nullptr;
+    QAction *CheckMyStrokes1 = nullptr;
     QAction *Recognition1 = nullptr;
     QAction *DrawingTest1 = nullptr;
     QAction *HelpTopics1 = nullptr;

@@ -168,8 +168,8 @@ void TFormDraw::createControls()
     Bevel3->setFrameStyle(QFrame::HLine | QFrame::Raised);
 
     Panel1 = whiteBox(client, "Panel1", QRect(8, 17, 109, 107));
-    PaintBoxdrawpad = named(new PracticePad(m_services.scheduler, QSize(100, 100), Panel1),
-                            "PaintBoxdrawpad");
+    PaintBoxdrawpad =
+        named(new PracticePad(m_services.scheduler, QSize(100, 100), Panel1), "PaintBoxdrawpad");
     PaintBoxdrawpad->move(4, 3);
     connect(PaintBoxdrawpad, &PracticePad::mouseDown, this, &TFormDraw::PaintBoxdrawpadMouseDown);
     connect(PaintBoxdrawpad, &PracticePad::mouseMove, this, &TFormDraw::PaintBoxdrawpadMouseMove);
@@ -212,6 +212,12 @@ void TFormDraw::createControls()
     Panel3->setFont(arial(19, false));
     setColours(Panel3, Qt::black, Fill::Window, kPanelColour);
     Panel3->hide();
+    Panel3Count = named(new QLabel(Panel3), "Panel3Count");
+    Panel3Count->setGeometry(1, 44, 266, 20);
+    Panel3Count->setAlignment(Qt::AlignCenter);
+    Panel3Count->setFont(arial(13, false));
+    setColours(Panel3Count, Qt::black);
+    Panel3Count->hide();
 }
 
 void TFormDraw::createOptions(QWidget *client)

@@ -4,6 +4,7 @@
 #include "platform/resources/resource_library.h"
 #include "platform/time/scheduler.h"
 #include "platform/widgets/modal_form.h"
+#include "strokecheck/stroke_checker.h"
 
 #include <QPoint>
 #include <QRandomGenerator>
@@ -57,6 +58,9 @@ public:
     bool isTestRunning() const { return m_running; }
     bool isRevealPauseRunning() const { return m_revealPause != 0; }
     bool penDown() const { return m_penDown; }
+    // With the stroke check on: the drawings of the test under way (or the
+    // last one) graded right so far.
+    int writtenRight() const { return m_writtenRight; }
     // The seed taken at each opening; the clock unless a test sets its own.
     void setSeedSource(std::function<quint32()> seedSource)
     {
@@ -107,6 +111,8 @@ private:
     void PresentKana();
     void AdvanceSlot();
     void FinishTest();
+    void GradeDrawing();
+    void showBanner();
     void clearPad();
     Syllabary testSyllabary() const;
     int kanaInTest() const;
@@ -133,6 +139,10 @@ private:
     bool m_timerMode = false;
     quint64 m_testNumber = 0;
     Scheduler::TaskId m_revealPause = 0;
+    // The stroke check, on for a test when "Check My Strokes" was ticked at its Start.
+    StrokeChecker m_strokeChecker;
+    bool m_checking = false;
+    int m_writtenRight = 0;
 
     // Controls, named as the window's layout names them.
     QFrame *Bevel3 = nullptr;
@@ -145,6 +155,7 @@ private:
     QLabel *Label1 = nullptr;
     AnswerBox *PaintBox = nullptr;
     QLabel *Panel3 = nullptr;
+    QLabel *Panel3Count = nullptr; // under "ALL DONE": the drawings written right
     TRxSpeedButton *OptionBox971 = nullptr;
     QMenu *PopupMenu1 = nullptr;
     QAction *Hiragana1 = nullptr;
