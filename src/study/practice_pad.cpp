@@ -14,20 +14,36 @@ QPen roundPen(const QColor &colour, qreal width)
     return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-// A line with a small open head at its end.
-void drawArrow(QPainter &painter, const PadMarks::Arrow &arrow, qreal width)
+// A line with a small filled head at its end, laid beside the stroke it
+// belongs to (right of an upright stroke, above a level one) so that the
+// stroke stays in view under it.
+void drawArrow(QPainter &painter, const PadMarks::Arrow &arrow, qreal width, qreal apart)
 {
-    const QLineF &line = arrow.line;
+    QLineF line = arrow.line;
     if (line.length() < 1)
         return;
+    QPointF normal(-line.dy() / line.length(), line.dx() / line.length());
+    const bool upright = std::abs(normal.x()) >= 0.4;
+    if ((upright && normal.x() < 0) || (!upright && normal.y() > 0))
+        normal = -normal;
+    line.translate(normal * apart);
+    const qreal head = std::max(6.0, width * 3);
+    line.setLength(std::max(line.length(), head * 3));
+    QLineF shaft = line;
+    shaft.setLength(line.length() - head * 0.8);
     painter.setPen(roundPen(arrow.colour, width));
-    painter.drawLine(line);
-    const qreal head = std::max(5.0, width * 3);
-    for (const qreal turn : {150.0, -150.0}) {
+    painter.drawLine(shaft);
+    QPolygonF tip;
+    tip << line.p2();
+    for (const qreal turn : {155.0, -155.0}) {
         QLineF side = QLineF::fromPolar(head, line.angle() + turn);
         side.translate(line.p2());
-        painter.drawLine(side);
+        tip << side.p2();
     }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(arrow.colour);
+    painter.drawPolygon(tip);
+    painter.setBrush(Qt::NoBrush);
 }
 
 void drawCorner(QPainter &painter, PadMarks::Corner corner, QSize size)
@@ -137,7 +153,7 @@ void PracticePad::redraw()
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal arrowWidth = std::clamp(width / 2.5, 1.5, 2.5);
     for (const PadMarks::Arrow &arrow : m_marks.arrows)
-        drawArrow(painter, arrow, arrowWidth);
+        drawArrow(painter, arrow, arrowWidth, width / 2.0 + arrowWidth + 2);
     drawCorner(painter, m_marks.corner, m_surface.size());
     update();
 }

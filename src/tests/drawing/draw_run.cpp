@@ -202,7 +202,8 @@ void TFormDraw::showBanner()
         Panel3Count->setText(
             QStringLiteral("%1 of %2 written right").arg(m_writtenRight).arg(kanaInTest()));
     Panel3Count->setVisible(m_checking);
-    Panel3->setContentsMargins(0, 0, 0, m_checking ? 24 : 0);
+    Panel3->setAlignment(m_checking ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignCenter);
+    Panel3->setMargin(m_checking ? 12 : 0);
     Panel3->show();
 }
 

@@ -236,7 +236,8 @@ void DrawStrokeCheckTest::offIsTheTestAsBefore()
     QVERIFY(!f.shown("Panel3Count"));
     QCOMPARE(f.form().writtenRight(), 0);
     // "ALL DONE" in the middle of the banner, alone.
-    QCOMPARE(f.widget("Panel3")->contentsMargins(), QMargins());
+    QCOMPARE(f.widget<QLabel>("Panel3")->alignment(), Qt::AlignCenter);
+    QCOMPARE(f.widget<QLabel>("Panel3")->margin(), 0);
     QCOMPARE(f.widget<QLabel>("Panel3")->text(), "ALL DONE");
 }
 
