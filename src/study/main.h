@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -189,7 +190,9 @@ private:
     bool m_closed = false;
     bool m_activationArmed = true;          // the first activation selects column 1
     Scheduler::TaskId m_activationTask = 0; // the activation waiting for the window to be shown
-    StrokeChecker m_strokeChecker;
+    // Made at its first use: the stroke data is read then, not at start-up.
+    std::optional<StrokeChecker> m_strokeChecker;
+    const StrokeChecker &strokeChecker();
     QList<QColor>
         m_strokeColours;   // the pad's strokes judged so far, in the colours they were given
     QString m_checkedKana; // the kana the pad's strokes are judged against

@@ -18,6 +18,13 @@ QString kanaKey(Syllabary syllabary, GridCell cell)
 }
 } // namespace
 
+const StrokeChecker &TForm1::strokeChecker()
+{
+    if (!m_strokeChecker)
+        m_strokeChecker.emplace();
+    return *m_strokeChecker;
+}
+
 void TForm1::CheckMyStrokes1Click()
 {
     m_state.checkStrokes = !m_state.checkStrokes;
@@ -62,12 +69,12 @@ void TForm1::judgeLastStroke()
     if (!m_state.checkStrokes || drawn.size() <= m_strokeColours.size())
         return;
     const QString romaji = ResourceNames::text(KanaCatalogue::romaji(m_state.cell()));
-    if (!m_strokeChecker.knows(m_state.syllabary, romaji))
+    if (!strokeChecker().knows(m_state.syllabary, romaji))
         return; // an empty cell: nothing to judge against
     QList<Polyline> strokes;
     for (const DrawnStroke &stroke : drawn)
         strokes << stroke.points;
-    const StrokeCheck check = m_strokeChecker.checkLastStroke(
+    const StrokeCheck check = strokeChecker().checkLastStroke(
         strokes, QRectF(PaintBoxdrawpad->rect()), m_state.syllabary, romaji);
     // Strokes left unjudged keep their black.
     QList<QColor> earlier = m_strokeColours;

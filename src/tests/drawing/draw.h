@@ -140,7 +140,9 @@ private:
     quint64 m_testNumber = 0;
     Scheduler::TaskId m_revealPause = 0;
     // The stroke check, on for a test when "Check My Strokes" was ticked at its Start.
-    StrokeChecker m_strokeChecker;
+    // Made at its first use: the stroke data is read then, not at start-up.
+    std::optional<StrokeChecker> m_strokeChecker;
+    const StrokeChecker &strokeChecker();
     bool m_checking = false;
     int m_writtenRight = 0;
 

@@ -116,6 +116,13 @@ void TFormDraw::DrawAnswer()
     PaintBox->draw(picture);
 }
 
+const StrokeChecker &TFormDraw::strokeChecker()
+{
+    if (!m_strokeChecker)
+        m_strokeChecker.emplace();
+    return *m_strokeChecker;
+}
+
 void TFormDraw::GradeDrawing()
 {
     // The drawing on the pad as a whole, against the kana just revealed.
@@ -124,7 +131,7 @@ void TFormDraw::GradeDrawing()
     QList<Polyline> strokes;
     for (const DrawnStroke &stroke : PaintBoxdrawpad->strokes())
         strokes << stroke.points;
-    const DrawingCheck check = m_strokeChecker.checkDrawing(
+    const DrawingCheck check = strokeChecker().checkDrawing(
         strokes, QRectF(PaintBoxdrawpad->rect()), testSyllabary(), m_testKana[m_currentSlot]);
     if (!check.known)
         return;
