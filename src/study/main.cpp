@@ -4,6 +4,7 @@
 #include "platform/ini/ini_file.h"
 #include "platform/widgets/ahm_led.h"
 #include "platform/widgets/slide_bar.h"
+#include "strokecheck/stroke_checker.h"
 #include "study/kana_display.h"
 #include "study/practice_pad.h"
 #include "study/settings_store.h"

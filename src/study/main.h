@@ -3,7 +3,6 @@
 #include "platform/resources/resource_library.h"
 #include "platform/services.h"
 #include "platform/time/scheduler.h"
-#include "strokecheck/stroke_checker.h"
 #include "study/study_host.h"
 #include "study/study_state.h"
 
@@ -12,7 +11,7 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
-#include <optional>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -24,6 +23,7 @@ class QPushButton;
 class QToolButton;
 class KanaDisplay;
 class PracticePad;
+class StrokeChecker;
 class TAHMLed;
 class TSlideBar;
 class ToolImage;
@@ -191,7 +191,7 @@ private:
     bool m_activationArmed = true;          // the first activation selects column 1
     Scheduler::TaskId m_activationTask = 0; // the activation waiting for the window to be shown
     // Made at its first use: the stroke data is read then, not at start-up.
-    std::optional<StrokeChecker> m_strokeChecker;
+    std::unique_ptr<StrokeChecker> m_strokeChecker;
     const StrokeChecker &strokeChecker();
     QList<QColor>
         m_strokeColours;   // the pad's strokes judged so far, in the colours they were given

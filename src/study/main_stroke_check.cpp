@@ -3,6 +3,7 @@
 // and a one-line note beside the pad.
 #include "study/main.h"
 
+#include "strokecheck/stroke_checker.h"
 #include "study/practice_pad.h"
 #include "study/stroke_marks.h"
 
@@ -21,7 +22,7 @@ QString kanaKey(Syllabary syllabary, GridCell cell)
 const StrokeChecker &TForm1::strokeChecker()
 {
     if (!m_strokeChecker)
-        m_strokeChecker.emplace();
+        m_strokeChecker = std::make_unique<StrokeChecker>();
     return *m_strokeChecker;
 }
 

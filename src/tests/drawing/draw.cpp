@@ -6,6 +6,7 @@
 #include "platform/time/repeating_timer.h"
 #include "platform/widgets/rx_speed_button.h"
 #include "platform/widgets/slide_bar.h"
+#include "strokecheck/stroke_checker.h"
 #include "study/practice_pad.h"
 #include "study/study_host.h"
 #include "study/tool_icons.h"

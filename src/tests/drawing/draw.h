@@ -4,13 +4,13 @@
 #include "platform/resources/resource_library.h"
 #include "platform/time/scheduler.h"
 #include "platform/widgets/modal_form.h"
-#include "strokecheck/stroke_checker.h"
 
 #include <QPoint>
 #include <QRandomGenerator>
 #include <QString>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 struct Services;
@@ -26,6 +26,7 @@ class QToolButton;
 class AnswerBox;
 class CaptionLabel;
 class PracticePad;
+class StrokeChecker;
 class RepeatingTimer;
 class TRxSpeedButton;
 class TSlideBar;
@@ -141,7 +142,7 @@ private:
     Scheduler::TaskId m_revealPause = 0;
     // The stroke check, on for a test when "Check My Strokes" was ticked at its Start.
     // Made at its first use: the stroke data is read then, not at start-up.
-    std::optional<StrokeChecker> m_strokeChecker;
+    std::unique_ptr<StrokeChecker> m_strokeChecker;
     const StrokeChecker &strokeChecker();
     bool m_checking = false;
     int m_writtenRight = 0;

@@ -9,6 +9,7 @@
 #include "platform/time/repeating_timer.h"
 #include "platform/widgets/rx_speed_button.h"
 #include "platform/widgets/slide_bar.h"
+#include "strokecheck/stroke_checker.h"
 #include "study/practice_pad.h"
 #include "study/stroke_marks.h"
 #include "study/study_host.h"
@@ -119,7 +120,7 @@ void TFormDraw::DrawAnswer()
 const StrokeChecker &TFormDraw::strokeChecker()
 {
     if (!m_strokeChecker)
-        m_strokeChecker.emplace();
+        m_strokeChecker = std::make_unique<StrokeChecker>();
     return *m_strokeChecker;
 }
 
