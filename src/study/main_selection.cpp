@@ -51,6 +51,7 @@ void TForm1::selectColumn(int column)
     Label1->adjustSize();
     m_state.column = column;
     m_state.soundName = ResourceNames::cellSound(cell);
+    followSelectionForStrokeCheck();
     ResourceLibrary *library = loadFontLibrary();
     if (!library)
         return;

@@ -22,6 +22,8 @@ void load(const IniFile &ini, StudyState &state)
     const QString audio = ini.readString(kSection, QStringLiteral("audio"), QStringLiteral("true"));
     const QString romaji =
         ini.readString(kSection, QStringLiteral("romaji"), QStringLiteral("true"));
+    const QString checkStrokes =
+        ini.readString(kSection, QStringLiteral("checkstrokes"), QStringLiteral("true"));
 
     // An unknown font keeps the initial hiragana ticks; the name is kept as read.
     ResourceNames::KanaFont kanaFont = ResourceNames::KanaFont::Font1;
@@ -32,6 +34,8 @@ void load(const IniFile &ini, StudyState &state)
     state.fullAlphabet = allfont == QLatin1String("true");
     state.voice = ResourceNames::Voice::Mixed;
     state.romajiShown = romaji == QLatin1String("true");
+    // As audio: only "false" turns it off.
+    state.checkStrokes = checkStrokes != QLatin1String("false");
 }
 
 bool save(IniFile &ini, const StudyState &state)
@@ -43,7 +47,8 @@ bool save(IniFile &ini, const StudyState &state)
                            state.voice == ResourceNames::Voice::Male ? QStringLiteral("male")
                                                                      : QStringLiteral("female")) &&
            ini.writeString(kSection, QStringLiteral("audio"), flag(state.audioOn)) &&
-           ini.writeString(kSection, QStringLiteral("romaji"), flag(state.romajiShown));
+           ini.writeString(kSection, QStringLiteral("romaji"), flag(state.romajiShown)) &&
+           ini.writeString(kSection, QStringLiteral("checkstrokes"), flag(state.checkStrokes));
 }
 
 } // namespace SettingsStore

@@ -10,6 +10,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 struct Services;
@@ -25,6 +26,7 @@ class QToolButton;
 class AnswerBox;
 class ClickLabel;
 class PracticePad;
+class StrokeChecker;
 class RepeatingTimer;
 class TRxSpeedButton;
 class TSlideBar;
@@ -57,6 +59,9 @@ public:
     bool isTestRunning() const { return m_running; }
     bool isRevealPauseRunning() const { return m_revealPause != 0; }
     bool penDown() const { return m_penDown; }
+    // With the stroke check on: the drawings of the test under way (or the
+    // last one) graded right so far.
+    int writtenRight() const { return m_writtenRight; }
     // The seed taken at each opening; the clock unless a test sets its own.
     void setSeedSource(std::function<quint32()> seedSource)
     {
@@ -107,6 +112,8 @@ private:
     void PresentKana();
     void AdvanceSlot();
     void FinishTest();
+    void GradeDrawing();
+    void showBanner();
     void clearPad();
     Syllabary testSyllabary() const;
     int kanaInTest() const;
@@ -133,6 +140,12 @@ private:
     bool m_timerMode = false;
     quint64 m_testNumber = 0;
     Scheduler::TaskId m_revealPause = 0;
+    // The stroke check, on for a test when "Check My Strokes" was ticked at its Start.
+    // Made at its first use: the stroke data is read then, not at start-up.
+    std::unique_ptr<StrokeChecker> m_strokeChecker;
+    const StrokeChecker &strokeChecker();
+    bool m_checking = false;
+    int m_writtenRight = 0;
 
     // Controls, named as the window's layout names them.
     QFrame *Bevel3 = nullptr;
@@ -145,6 +158,7 @@ private:
     QLabel *Label1 = nullptr;
     AnswerBox *PaintBox = nullptr;
     QLabel *Panel3 = nullptr;
+    QLabel *Panel3Count = nullptr; // under "ALL DONE": the drawings written right
     TRxSpeedButton *OptionBox971 = nullptr;
     QMenu *PopupMenu1 = nullptr;
     QAction *Hiragana1 = nullptr;
