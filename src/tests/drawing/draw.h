@@ -27,6 +27,7 @@ class AnswerBox;
 class ClickLabel;
 class PracticePad;
 class StrokeChecker;
+struct DrawingCheck;
 class RepeatingTimer;
 class TRxSpeedButton;
 class TSlideBar;
@@ -59,9 +60,13 @@ public:
     bool isTestRunning() const { return m_running; }
     bool isRevealPauseRunning() const { return m_revealPause != 0; }
     bool penDown() const { return m_penDown; }
-    // With the stroke check on: the drawings of the test under way (or the
-    // last one) graded right so far.
+    // The drawings of the test under way (or the last one) graded right so
+    // far. Every drawing is graded at its reveal; the marks and the count
+    // are shown only with the stroke check on.
     int writtenRight() const { return m_writtenRight; }
+    // The grade of the drawing revealed last in this test; nullptr before the
+    // first reveal or when the kana has no stroke model.
+    const DrawingCheck *lastDrawingCheck() const { return m_lastCheck.get(); }
     // The seed taken at each opening; the clock unless a test sets its own.
     void setSeedSource(std::function<quint32()> seedSource)
     {
@@ -143,6 +148,7 @@ private:
     // The stroke check, on for a test when "Check My Strokes" was ticked at its Start.
     // Made at its first use: the stroke data is read then, not at start-up.
     std::unique_ptr<StrokeChecker> m_strokeChecker;
+    std::unique_ptr<DrawingCheck> m_lastCheck;
     const StrokeChecker &strokeChecker();
     bool m_checking = false;
     int m_writtenRight = 0;

@@ -61,6 +61,7 @@ void TFormDraw::SPStartClick()
     // The study window cannot change the tick while this window is open.
     m_checking = m_host.state().checkStrokes;
     m_writtenRight = 0;
+    m_lastCheck.reset();
     ChooseTestKana(kanaInTest());
     m_currentSlot = 1;
     Timer1->setInterval(revealDelayMs(SliderSpeed->position()));
@@ -126,19 +127,23 @@ const StrokeChecker &TFormDraw::strokeChecker()
 
 void TFormDraw::GradeDrawing()
 {
-    // The drawing on the pad as a whole, against the kana just revealed.
-    if (!m_checking || m_currentSlot < 1 || m_currentSlot > kMaxKana)
+    // The drawing on the pad as a whole, against the kana just revealed. It
+    // is graded with the check off too; only the marks wait for the tick.
+    m_lastCheck.reset();
+    if (m_currentSlot < 1 || m_currentSlot > kMaxKana)
         return;
     QList<Polyline> strokes;
     for (const DrawnStroke &stroke : PaintBoxdrawpad->strokes())
         strokes << stroke.points;
-    const DrawingCheck check = strokeChecker().checkDrawing(
-        strokes, QRectF(PaintBoxdrawpad->rect()), testSyllabary(), m_testKana[m_currentSlot]);
+    DrawingCheck check = strokeChecker().checkDrawing(strokes, QRectF(PaintBoxdrawpad->rect()),
+                                                      testSyllabary(), m_testKana[m_currentSlot]);
     if (!check.known)
         return;
     if (check.verdict != Verdict::Fail)
         ++m_writtenRight;
-    PaintBoxdrawpad->showMarks(StrokeMarks::forDrawing(check));
+    if (m_checking)
+        PaintBoxdrawpad->showMarks(StrokeMarks::forDrawing(check));
+    m_lastCheck = std::make_unique<DrawingCheck>(std::move(check));
 }
 
 void TFormDraw::Timer1Timer()

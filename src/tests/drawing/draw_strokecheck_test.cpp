@@ -2,6 +2,7 @@
 // its strokes recoloured with a tick or a cross in the pad's corner, and the
 // count under "ALL DONE"; with the check off, the test as before. In virtual
 // time, through the pad's mouse events.
+#include "strokecheck/judgement.h"
 #include "strokecheck/stroke_templates.h"
 #include "study/practice_pad.h"
 #include "study/stroke_marks.h"
@@ -211,8 +212,8 @@ void DrawStrokeCheckTest::gradedAtEachReveal()
     QCOMPARE(f.widget<QLabel>("Panel3Count")->text(), count);
 }
 
-// Unticked in the study window: no grade, no colours, no corner mark, the
-// banner as it was.
+// Unticked in the study window: no colours, no corner mark, the banner as it
+// was; the drawing is graded all the same, for the progress record.
 void DrawStrokeCheckTest::offIsTheTestAsBefore()
 {
     DrawFixture f;
@@ -229,12 +230,15 @@ void DrawStrokeCheckTest::offIsTheTestAsBefore()
     QVERIFY(look(f).blackAndWhite);
     QCOMPARE(f.pad()->surface(), plainPad(strokes));
     QVERIFY(f.pad()->marks().isEmpty());
+    QVERIFY(f.form().lastDrawingCheck());
+    QVERIFY(f.form().lastDrawingCheck()->verdict != Verdict::Fail);
     f.scheduler.runFor(2300 + 1200);
     QVERIFY(look(f).blackAndWhite);
     f.scheduler.runFor(2300);
     QVERIFY(f.shown("Panel3"));
     QVERIFY(!f.shown("Panel3Count"));
-    QCOMPARE(f.form().writtenRight(), 0);
+    QCOMPARE(f.form().writtenRight(), 1); // the second kana was left unwritten
+    QCOMPARE(f.form().lastDrawingCheck()->verdict, Verdict::Fail);
     // "ALL DONE" in the middle of the banner, alone.
     QCOMPARE(f.widget<QLabel>("Panel3")->alignment(), Qt::AlignCenter);
     QCOMPARE(f.widget<QLabel>("Panel3")->margin(), 0);
