@@ -5,11 +5,14 @@
 
 namespace {
 
-void showErrorBox(QWidget *parent, const QString &title, const QString &text)
+void showErrorBox(QWidget *parent, const QString &title, const QString &text,
+                  const QString &detail = QString())
 {
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
     box.setObjectName("errorBox");
     box.setTextFormat(Qt::PlainText);
+    if (!detail.isEmpty())
+        box.setDetailedText(detail);
     box.exec();
 }
 
@@ -18,6 +21,11 @@ void showErrorBox(QWidget *parent, const QString &title, const QString &text)
 void QtDialogs::error(QWidget *parent, const QString &text)
 {
     showErrorBox(parent, QApplication::applicationName(), text);
+}
+
+void QtDialogs::errorWithDetail(QWidget *parent, const QString &text, const QString &detail)
+{
+    showErrorBox(parent, QApplication::applicationName(), text, detail);
 }
 
 void QtDialogs::errorWithCaption(QWidget *parent, const QString &caption, const QString &text)
