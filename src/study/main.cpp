@@ -128,6 +128,7 @@ void TForm1::createControls()
     SlideBar1->setMax(10);
     SlideBar1->setPosition(6);
     SlideBar1->setToolTip(tr("Pen width"));
+    SlideBar1->setAccessibleName(SlideBar1->toolTip());
     connect(SlideBar1, &TSlideBar::changed, this, &TForm1::SlideBar1Change);
 
     // The stroke check's note: in the free navy space under the romaji, left of the pad.
@@ -164,6 +165,7 @@ void TForm1::createToolBar(QWidget *client)
     Led1 = named(new TAHMLed(Panel1), "Led1");
     Led1->setGeometry(98, 2, 15, 15);
     Led1->setToolTip(tr("Full alphabet"));
+    Led1->setAccessibleName(Led1->toolTip());
     connect(Led1, &TAHMLed::clicked, this, &TForm1::Led1Click);
     ImageDown =
         tool("ImageDown", ToolIcons::arrowDown(), tr("Next row"), 120, &TForm1::ImageDownClick);
