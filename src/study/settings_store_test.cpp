@@ -111,9 +111,11 @@ void SettingsStoreTest::load_data()
         << QByteArray("[parameters]\n font = \"katalib1\" \naudio= 'false'\n") << "Font12"
         << "katalib1" << true << false << "Audio On"
         << "Hide Romaji";
+    // A font that does not open ends the start; the state then holds the
+    // default font, which the close writes in place of the name that failed.
     QTest::newRow("path-like font keeps the first ticks")
         << QByteArray("[parameters]\nfont=../../x\n") << "Font11"
-        << "../../x" << false << false << "Audio Off"
+        << "hiralib1" << false << false << "Audio Off"
         << "Hide Romaji";
     QTest::newRow("random bytes") << randomBytes() << "Font11"
                                   << "hiralib1" << false << false << "Audio Off"
