@@ -49,32 +49,40 @@ bool hasOwnTime(const AnswerRecord &a)
 QHash<QString, KanaStats> kanaStatistics(const ProgressHistory &history, TestKind test,
                                          Syllabary syllabary)
 {
-    QHash<QString, KanaStats> stats;
-    QHash<QString, QList<bool>> results;
-    QHash<QString, QList<int>> times;
+    struct Answers
+    {
+        KanaStats stats;
+        QList<bool> results; // judged answers, oldest first
+        QList<int> times;
+    };
+    QHash<QString, Answers> byKana;
     for (const AnswerRecord &a : history.answers) {
         if (!belongs(a, test, syllabary))
             continue;
-        KanaStats &s = stats[a.asked];
-        s.romaji = a.asked;
-        ++s.asked;
+        Answers &k = byKana[a.asked];
+        ++k.stats.asked;
         if (a.right) {
-            ++s.judged;
+            ++k.stats.judged;
             if (*a.right)
-                ++s.right;
-            results[a.asked].append(*a.right);
+                ++k.stats.right;
+            k.results.append(*a.right);
         }
         if (a.timedOut)
-            ++s.timeOuts;
+            ++k.stats.timeOuts;
         if (test == TestKind::Recognition && !a.timedOut && a.clicked != a.asked)
-            ++s.confusedWith;
+            ++k.stats.confusedWith;
         if (hasOwnTime(a))
-            times[a.asked].append(a.ms);
+            k.times.append(a.ms);
     }
-    for (auto it = stats.begin(); it != stats.end(); ++it) {
-        if (it->judged > 0)
-            it->mastery = mastery(results.value(it.key()));
-        it->medianMs = median(times.value(it.key()));
+    QHash<QString, KanaStats> stats;
+    stats.reserve(byKana.size());
+    for (auto it = byKana.begin(); it != byKana.end(); ++it) {
+        KanaStats s = it->stats;
+        s.romaji = it.key();
+        if (s.judged > 0)
+            s.mastery = mastery(it->results);
+        s.medianMs = median(std::move(it->times));
+        stats.insert(it.key(), s);
     }
     return stats;
 }

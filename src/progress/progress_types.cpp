@@ -2,6 +2,8 @@
 
 #include "catalogue/resource_names.h"
 
+#include <QHash>
+
 const SessionRecord *ProgressHistory::session(qint64 id) const
 {
     for (const SessionRecord &s : sessions) {
@@ -90,14 +92,30 @@ SessionOutcome parseOutcome(const QString &text)
     return SessionOutcome::Running;
 }
 
+namespace {
+// Test-list romaji → grid cell, built once.
+const QHash<QString, int> &cellOfRomaji()
+{
+    static const QHash<QString, int> cells = [] {
+        QHash<QString, int> map;
+        for (int list = 1; list <= KanaCatalogue::kSyllables; ++list)
+            map.insert(ResourceNames::text(KanaCatalogue::testRomaji(list)),
+                       KanaCatalogue::cellOfListNumber(list));
+        return map;
+    }();
+    return cells;
+}
+} // namespace
+
 QString kana(const QString &romaji, Syllabary syllabary)
 {
-    for (int list = 1; list <= KanaCatalogue::kSyllables; ++list) {
-        if (ResourceNames::text(KanaCatalogue::testRomaji(list)) == romaji)
-            return ResourceNames::text(
-                KanaCatalogue::kana(KanaCatalogue::cellOfListNumber(list), syllabary));
-    }
-    return QString();
+    const int cell = cellOfRomaji().value(romaji);
+    return cell > 0 ? ResourceNames::text(KanaCatalogue::kana(cell, syllabary)) : QString();
+}
+
+int gridCell(const QString &romaji)
+{
+    return cellOfRomaji().value(romaji);
 }
 
 QStringList testList(int poolSize)

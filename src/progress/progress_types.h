@@ -124,6 +124,8 @@ SessionOutcome parseOutcome(const QString &text);
 
 // The kana of a test-list romaji ("KA" → "か" or "カ"); empty for an unknown romaji.
 QString kana(const QString &romaji, Syllabary syllabary);
+// The grid cell (1 … 80) of a test-list romaji; 0 for an unknown romaji.
+int gridCell(const QString &romaji);
 // The test-list romaji, list numbers 1 … 71.
 QStringList testList(int poolSize);
 } // namespace ProgressNames

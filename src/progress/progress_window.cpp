@@ -33,13 +33,10 @@ QString chartName(TestKind test, Syllabary syllabary)
 // Where a kana stands in the grid: its row and column, 0 when unknown.
 std::pair<int, int> gridPlace(const QString &romaji)
 {
-    for (int list = 1; list <= KanaCatalogue::kSyllables; ++list) {
-        if (ResourceNames::text(KanaCatalogue::testRomaji(list)) == romaji) {
-            const int cell = KanaCatalogue::cellOfListNumber(list);
-            return {KanaCatalogue::rowOfCell(cell), KanaCatalogue::columnOfCell(cell)};
-        }
-    }
-    return {0, 0};
+    const int cell = ProgressNames::gridCell(romaji);
+    if (cell == 0)
+        return {0, 0};
+    return {KanaCatalogue::rowOfCell(cell), KanaCatalogue::columnOfCell(cell)};
 }
 
 QString times(int count)

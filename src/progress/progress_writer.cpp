@@ -57,7 +57,11 @@ void ProgressWriter::run()
             m_failed = true;
             m_queue.clear();
         }
-        m_done.notify_all();
+        const bool idle = m_queue.empty();
+        lock.unlock();
+        if (idle)
+            m_done.notify_all();
+        lock.lock();
     }
     m_database.reset();
 }
