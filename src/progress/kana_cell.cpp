@@ -21,7 +21,7 @@ KanaCell::KanaCell(TestKind test, const QString &romaji, const QString &kana, QW
 {
     setObjectName(romaji);
     setText(kana);
-    setFixedSize(kSize, kSize);
+    setFixedSize(kWidth, kHeight);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
     setStatistics(nullptr);
@@ -32,7 +32,7 @@ QColor KanaCell::masteryColour(const ProgressStatistics::KanaStats *stats)
     if (!stats || stats->asked == 0)
         return QColor(200, 200, 200);
     if (!stats->mastery)
-        return QColor(226, 226, 226);
+        return QColor(214, 224, 242);
     // Hue 0 (red) to 120 (green); amber half-way.
     return QColor::fromHsvF(float(*stats->mastery * 120.0 / 360.0), 0.6f, 0.92f);
 }
@@ -55,7 +55,7 @@ void KanaCell::setStatistics(const ProgressStatistics::KanaStats *stats)
         if (stats->mastery)
             tip += tr("; known %1 from the latest answers").arg(percent(*stats->mastery));
         if (m_test == TestKind::Recognition && stats->medianMs) {
-            m_figures += QStringLiteral(" ") + seconds(*stats->medianMs);
+            m_figures += QStringLiteral("\n") + seconds(*stats->medianMs);
             tip += tr("; median time %1").arg(seconds(*stats->medianMs));
         }
     }
@@ -74,12 +74,12 @@ void KanaCell::paintEvent(QPaintEvent *)
 
     painter.setPen(Qt::black);
     QFont kanaFont = font();
-    kanaFont.setPixelSize(18);
+    kanaFont.setPixelSize(17);
     painter.setFont(kanaFont);
-    painter.drawText(QRect(0, 1, width(), 24), Qt::AlignCenter, m_kana);
+    painter.drawText(QRect(0, 1, width(), 22), Qt::AlignCenter, m_kana);
 
     QFont small = font();
     small.setPixelSize(9);
     painter.setFont(small);
-    painter.drawText(QRect(0, 25, width(), 13), Qt::AlignCenter, m_figures);
+    painter.drawText(QRect(0, 22, width(), 22), Qt::AlignHCenter | Qt::AlignTop, m_figures);
 }

@@ -24,9 +24,11 @@ KanaChart::KanaChart(TestKind test, Syllabary syllabary, QWidget *parent)
                 [this, row, column] { emit kanaClicked(row, column); });
     }
     for (int row = 0; row < KanaCatalogue::kRows; ++row)
-        grid->setColumnMinimumWidth(row, KanaCell::kSize);
+        grid->setColumnMinimumWidth(row, KanaCell::kWidth);
     for (int vowel = 0; vowel < KanaCatalogue::kColumns; ++vowel)
-        grid->setRowMinimumHeight(vowel, KanaCell::kSize);
+        grid->setRowMinimumHeight(vowel, KanaCell::kHeight);
+    // The chart never shrinks below its cells, whatever the window's height.
+    setFixedSize(grid->minimumSize());
 }
 
 void KanaChart::setStatistics(const QHash<QString, ProgressStatistics::KanaStats> &stats)

@@ -117,7 +117,7 @@ QWidget *ProgressWindow::createChartsPage(TestKind test)
         test == TestKind::Recognition
             ? tr("Grey: never asked. Red to green: how well you know it from your latest "
                  "answers. Under each kana: its share of right answers and its median time.")
-            : tr("Grey: never asked; pale grey: shown but never graded. Red to green: how well "
+            : tr("Grey: never asked; pale blue: shown but never graded. Red to green: how well "
                  "you write it from your latest drawings. Under each kana: its share of right "
                  "drawings."),
         page);

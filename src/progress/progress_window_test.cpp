@@ -119,23 +119,23 @@ void ProgressWindowTest::cellsShowTheRecord_data()
     const int hiragana = int(Syllabary::Hiragana);
     const int katakana = int(Syllabary::Katakana);
     QTest::newRow("known") << reading << hiragana << "KA"
-                           << "100% 0.9s" << green;
+                           << "100%\n0.9s" << green;
     QTest::newRow("always taken for another") << reading << hiragana << "NU"
-                                              << "0% 1.5s" << red;
+                                              << "0%\n1.5s" << red;
     QTest::newRow("timed out once, then right")
         << reading << hiragana << "SHI"
-        << "50% 2.0s"
+        << "50%\n2.0s"
         << QColor::fromHsvF(float(1 / (1 + std::pow(0.5, 0.25)) * 120 / 360), 0.6f, 0.92f);
     QTest::newRow("never asked") << reading << hiragana << "SA"
                                  << "" << grey;
     QTest::newRow("other syllabary") << reading << katakana << "KA"
                                      << "" << grey;
     QTest::newRow("katakana asked") << reading << katakana << "N"
-                                    << "0% 3.0s" << red;
+                                    << "0%\n3.0s" << red;
     QTest::newRow("graded drawing") << writing << hiragana << "KA"
                                     << "100%" << green;
     QTest::newRow("drawing only shown") << writing << hiragana << "NU"
-                                        << "–" << QColor(226, 226, 226);
+                                        << "–" << QColor(214, 224, 242);
 }
 
 void ProgressWindowTest::cellsShowTheRecord()
@@ -219,7 +219,7 @@ void ProgressWindowTest::refreshesWhenATestEnds()
     f.store.recordRecognitionAnswer({1, "KA", "KA", true, 700});
     QCOMPARE(cell->figures(), QString()); // the test is still under way
     f.store.endSession(SessionOutcome::Stopped);
-    QCOMPARE(cell->figures(), "100% 0.7s");
+    QCOMPARE(cell->figures(), "100%\n0.7s");
     QVERIFY(f.window.findChild<QLabel *>("LabelSummary")->text().startsWith("1 kana read"));
 }
 

@@ -6,7 +6,8 @@
 
 namespace {
 
-constexpr qint64 kDayMs = 24 * 60 * 60 * 1000;
+constexpr qint64 kMinuteMs = 60 * 1000;
+constexpr qint64 kDayMs = 24 * 60 * kMinuteMs;
 
 QLineSeries *series(const QString &name, const QColor &colour)
 {
@@ -77,11 +78,15 @@ void ScorePlot::setHistory(const ProgressHistory &history)
         first = double(now - 7 * kDayMs);
         last = double(now);
     }
-    // A little room either side, and at least a day in view.
-    const double margin = std::max((last - first) * 0.05, double(kDayMs) / 2);
+    // A little room either side; the labels as fine as the span needs.
+    const double span = last - first;
+    const double margin = std::max(span * 0.05, double(kMinuteMs) * 10);
     auto *axis = static_cast<QDateTimeAxis *>(chart()->axes(Qt::Horizontal).first());
     axis->setRange(QDateTime::fromMSecsSinceEpoch(qint64(first - margin)),
                    QDateTime::fromMSecsSinceEpoch(qint64(last + margin)));
+    axis->setFormat(span + 2 * margin < 2.0 * kDayMs     ? QStringLiteral("d MMM hh:mm")
+                    : span + 2 * margin < 400.0 * kDayMs ? QStringLiteral("d MMM")
+                                                         : QStringLiteral("MMM yyyy"));
     chart()->setTitle(any ? QString() : tr("No test taken yet"));
 }
 
