@@ -104,6 +104,8 @@ private slots:
     void reopenedRecordHasTheSameHistory();
     void outsideReaderReadsWhileRecording();
     void answersOutsideASessionAreIgnored();
+    void recordOfEachVersionOpensWithItsRows_data();
+    void recordOfEachVersionOpensWithItsRows();
     void forgetEmptiesTheRecord();
     void exportWritesEveryAnswer();
     void csvCells_data();
@@ -300,6 +302,56 @@ void ProgressStoreTest::answersOutsideASessionAreIgnored()
     DbReader db(f.dbPath());
     QCOMPARE(db.value("SELECT (SELECT count(*) FROM session) + (SELECT count(*) FROM answer)"),
              "0");
+}
+
+void ProgressStoreTest::recordOfEachVersionOpensWithItsRows_data()
+{
+    QTest::addColumn<int>("version");
+    for (int v = 0; v <= ProgressSchema::kVersion; ++v)
+        QTest::addRow("version %d", v) << v;
+}
+
+// A record left by an earlier Miravel, made here by that version's steps,
+// opens with its rows and is brought up to the current version.
+void ProgressStoreTest::recordOfEachVersionOpensWithItsRows()
+{
+    QFETCH(int, version);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("progress.db");
+    {
+        QFile empty(path);
+        QVERIFY(empty.open(QIODevice::WriteOnly)); // version 0: an empty file
+    }
+    if (version >= 1) {
+        DbReader db(path);
+        for (int step = 0; step < version; ++step)
+            QVERIFY(db.exec(ProgressSchema::migrations().at(step)));
+        QVERIFY(db.exec(QByteArray("PRAGMA user_version = " + QByteArray::number(version))));
+        // Rows as version 1 wrote them.
+        QVERIFY(db.exec("INSERT INTO session VALUES (7, '2026-01-02T10:00:00.000Z',"
+                        " 'recognition', 'katakana', 1, 5, 3, 0, 0,"
+                        " '2026-01-02T10:01:00.000Z', 'completed');"
+                        "INSERT INTO answer (session_id, question, answered_at, asked, asked_kana,"
+                        " clicked, clicked_kana, right, answer_ms) VALUES"
+                        " (7, 1, '2026-01-02T10:00:02.000Z', 'SO', 'ソ', 'N', 'ン', 0, 1800);"));
+    }
+    RecordingDialogs dialogs;
+    ProgressStore store(dialogs, dir.path());
+    store.open();
+    QVERIFY(dialogs.shown().isEmpty());
+    QVERIFY(store.isRecording());
+    DbReader db(path);
+    QCOMPARE(db.value("PRAGMA user_version"), QString::number(ProgressSchema::kVersion));
+    QCOMPARE(store.history().answers.size(), version >= 1 ? 1 : 0);
+    if (version >= 1) {
+        const AnswerRecord &a = store.history().answers.first();
+        QCOMPARE(a.sessionId, 7);
+        QCOMPARE(a.syllabary, Syllabary::Katakana);
+        QCOMPARE(a.clicked, "N");
+        QCOMPARE(store.history().sessions.first().info.timerSpeed, 3);
+        store.beginSession(SessionInfo{});
+        QCOMPARE(store.history().sessions.last().id, 8);
+    }
 }
 
 void ProgressStoreTest::forgetEmptiesTheRecord()
