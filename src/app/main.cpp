@@ -2,6 +2,7 @@
 // (see start_up.h), with the production services.
 
 #include "study/main.h"
+#include "about/about.h"
 #include "app/start_up.h"
 #include "platform/dialogs/qt_dialogs.h"
 #include "platform/help/help_file.h"
@@ -10,6 +11,9 @@
 #include "platform/services.h"
 #include "platform/sound/qt_sound_player.h"
 #include "platform/time/qt_scheduler.h"
+#include "platform/web/qt_web_launcher.h"
+#include "tables/table.h"
+#include "tables/table2.h"
 
 #include <QCoreApplication>
 #include <memory>
@@ -27,10 +31,20 @@ public:
         m_sound = std::make_unique<QtSoundPlayer>();
         m_help = std::make_unique<HelpViewerWindow>(defaultHelpDir());
         m_services = std::make_unique<Services>(
-            Services{*m_scheduler, m_dialogs, *m_sound, *m_help, defaultPacksDir()});
+            Services{*m_scheduler, m_dialogs, *m_sound, *m_help, m_web, defaultPacksDir()});
 
         // The program's windows, in this order; the study window is the main window.
         m_study = std::make_unique<TForm1>(*m_services);
+        m_about = std::make_unique<TFORMabout>(*m_services);
+        m_kanaTable = std::make_unique<TFormHiraganaTable>(*m_study);
+        m_yooOnTable = std::make_unique<TFormHiraganaTable2>(*m_services, *m_study);
+        m_kanaTable->setYooOnTable(m_yooOnTable.get());
+
+        StudyWindows windows;
+        windows.about = m_about.get();
+        windows.kanaTable = m_kanaTable.get();
+        windows.yooOnTable = m_yooOnTable.get();
+        m_study->setWindows(windows);
         return m_study.get();
     }
 
@@ -44,6 +58,10 @@ public:
 
     void destroyWindows() override
     {
+        // The windows the study window opens go first: they hold on to it.
+        m_yooOnTable.reset();
+        m_kanaTable.reset();
+        m_about.reset();
         m_study.reset();
         m_services.reset();
         m_help.reset();
@@ -53,11 +71,15 @@ public:
 
 private:
     QtDialogs m_dialogs;
+    QtWebLauncher m_web;
     std::unique_ptr<QtScheduler> m_scheduler;
     std::unique_ptr<QtSoundPlayer> m_sound;
     std::unique_ptr<HelpViewerWindow> m_help;
     std::unique_ptr<Services> m_services;
     std::unique_ptr<TForm1> m_study;
+    std::unique_ptr<TFORMabout> m_about;
+    std::unique_ptr<TFormHiraganaTable> m_kanaTable;
+    std::unique_ptr<TFormHiraganaTable2> m_yooOnTable;
 };
 
 } // namespace

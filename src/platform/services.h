@@ -6,6 +6,7 @@ class Scheduler;
 class Dialogs;
 class SoundPlayer;
 class HelpViewer;
+class WebLauncher;
 
 // What the windows are given of the platform; tests hand in recording forms.
 struct Services
@@ -14,5 +15,6 @@ struct Services
     Dialogs &dialogs;
     SoundPlayer &sound;
     HelpViewer &help;
+    WebLauncher &web;
     QString packsDir; // where the font and voice packs are found
 };

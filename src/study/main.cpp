@@ -75,6 +75,7 @@ TForm1::TForm1(Services &services, QWidget *parent) : QMainWindow(parent), m_ser
 
 TForm1::~TForm1()
 {
+    m_services.scheduler.cancel(m_activationTask);
     for (const Animation &animation : m_animations)
         m_services.scheduler.cancel(animation.task);
 }
@@ -189,11 +190,17 @@ bool TForm1::event(QEvent *event)
 {
     // The first showing counts as an activation even where no window manager
     // hands out the focus.
+    // The activation runs as a step of its own once the window is on the
+    // screen: a failure it reports shows its box over the window and may
+    // close the window, which it could not from inside the showing.
     const bool activated = event->type() == QEvent::WindowActivate ||
                            (event->type() == QEvent::Show && !isMinimized());
     if (activated && m_activationArmed) {
         m_activationArmed = false;
-        FormActivate();
+        m_activationTask = m_services.scheduler.schedule(this, 0, [this] {
+            m_activationTask = 0;
+            FormActivate();
+        });
     }
     return QMainWindow::event(event);
 }
@@ -204,6 +211,8 @@ void TForm1::closeEvent(QCloseEvent *event)
     // reported, and the window closes all the same.
     if (!m_closed) {
         m_closed = true;
+        m_services.scheduler.cancel(m_activationTask);
+        m_activationTask = 0;
         saveSettings();
     }
     event->accept();

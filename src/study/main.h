@@ -171,7 +171,8 @@ private:
     std::vector<Animation> m_animations; // the last one runs; the others wait for it
     bool m_fontFailed = false;           // the font library failure is reported once
     bool m_closed = false;
-    bool m_activationArmed = true; // the first activation selects column 1
+    bool m_activationArmed = true;          // the first activation selects column 1
+    Scheduler::TaskId m_activationTask = 0; // the activation waiting for the window to be shown
 
     // Controls, named as the window's layout names them.
     std::array<QToolButton *, 5> m_speedButtons{};

@@ -29,6 +29,12 @@ void TForm1::openModal(ModalForm *window, std::function<void()> returned)
     *connection = connect(window, &ModalForm::closed, this, [this, connection, returned] {
         disconnect(*connection);
         returned();
+        // Back in front, where the user left it; the activation that follows
+        // selects nothing, since the return steps have run.
+        if (isVisible()) {
+            raise();
+            activateWindow();
+        }
     });
     window->showModal();
 }
@@ -80,7 +86,9 @@ void TForm1::ImageTableLookupClick()
         LoadRowGlyphs(m_state.row);
         if (m_state.tableChoice >= 1 && m_state.tableChoice <= 5)
             clickRowButton(m_state.tableChoice);
-        show();
+        // A font library that failed meanwhile has closed the window for good.
+        if (!m_closed)
+            show();
     });
 }
 

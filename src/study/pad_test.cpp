@@ -45,6 +45,8 @@ private slots:
     void wipes();
     void rightClickStepsThroughRow13();
     void rightDragDrawsOnTheWipedPad();
+    void secondPressOfADoubleClickDraws_data();
+    void secondPressOfADoubleClickDraws();
 };
 
 void PadTest::drawsWhileAButtonIsHeld()
@@ -204,6 +206,41 @@ void PadTest::rightDragDrawsOnTheWipedPad()
     QTest::mouseRelease(p, Qt::RightButton, {}, QPoint(160, 100));
     QCOMPARE(p->surface().pixelColor(90, 10), QColor(Qt::white));
     QCOMPARE(p->surface().pixelColor(90, 100), QColor(Qt::black));
+}
+
+void PadTest::secondPressOfADoubleClickDraws_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<int>("column"); // after the double click
+    QTest::newRow("left") << Qt::LeftButton << 1;
+    QTest::newRow("right: both presses step on") << Qt::RightButton << 3;
+}
+
+// A double click reaches the pad as the X server's events come through Qt:
+// press, release, then the second press only as the double click, and its
+// release. Held down and moved, the second press draws on the wiped pad.
+void PadTest::secondPressOfADoubleClickDraws()
+{
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(int, column);
+    StudyFixture f;
+    TForm1 &form = f.start();
+    PracticePad *p = pad(form);
+    form.PaintBoxdrawpadMouseDown(Qt::LeftButton, Qt::LeftButton, QPoint(10, 10));
+    form.PaintBoxdrawpadMouseMove(QPoint(170, 10));
+    form.PaintBoxdrawpadMouseUp();
+
+    const QPoint at(20, 100);
+    QTest::mouseClick(p, button, {}, at);
+    QTest::mouseDClick(p, button, {}, at);
+    QVERIFY(form.state().penDown);
+    QCOMPARE(p->penPosition(), at);
+    QTest::mouseMove(p, QPoint(160, 100));
+    QTest::mouseRelease(p, button, {}, QPoint(160, 100));
+    QVERIFY(!form.state().penDown);
+    QCOMPARE(p->surface().pixelColor(90, 10), QColor(Qt::white));
+    QCOMPARE(p->surface().pixelColor(90, 100), QColor(Qt::black));
+    QCOMPARE(form.state().column, column);
 }
 
 QTEST_MAIN(PadTest)

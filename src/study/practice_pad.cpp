@@ -58,9 +58,10 @@ void PracticePad::mouseReleaseEvent(QMouseEvent *)
     emit mouseUp();
 }
 
-void PracticePad::mouseDoubleClickEvent(QMouseEvent *)
+void PracticePad::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    // The second press of a double click has already arrived as a press and
-    // started a stroke; the double click itself wipes.
+    // The second press of a double click comes only as this event, never as
+    // a press of its own: it wipes, then starts a stroke as any press does.
     emit doubleClicked();
+    emit mouseDown(event->button(), event->buttons(), event->position().toPoint());
 }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 using namespace KanaCatalogue;
 
@@ -43,6 +44,7 @@ private slots:
     void katakanaRowButtons();
     void fontLibraryFailure_data();
     void fontLibraryFailure();
+    void fontLibraryFailureShowsTheWindowFirst();
 };
 
 void StudyWindowTest::startShowsRowOne()
@@ -251,6 +253,32 @@ void StudyWindowTest::fontLibraryFailure()
     // Activation after the box selects nothing again.
     form.FormActivate();
     QCOMPARE(f.dialogs.shown().size(), 1);
+}
+
+// The box is not shown from inside the window's showing: the window is on
+// the screen, behind the box, and closes once the box is answered.
+void StudyWindowTest::fontLibraryFailureShowsTheWindowFirst()
+{
+    StudyFixture f;
+    QFile ini(f.workingDir() + "/kana.ini");
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[parameters]\nfont=random\n");
+    ini.close();
+    bool mappedAtBox = false;
+    bool endedAtBox = true;
+    f.dialogs.setOnShown([&](const ShownBox &box) {
+        QCOMPARE(box.parentName, QStringLiteral("Form1"));
+        const QWindow *window = f.form().windowHandle();
+        mappedAtBox = f.form().isVisible() && window && window->isVisible();
+        endedAtBox = f.ended;
+    });
+    TForm1 &form = f.start();
+    QCOMPARE(f.dialogs.texts(), QStringList{"Failed to load Hiragana support DLL "});
+    QVERIFY(mappedAtBox);
+    QVERIFY(!endedAtBox);
+    QVERIFY(!form.isVisible());
+    QVERIFY(f.ended);
+    QCOMPARE(f.scheduler.pendingCount(), 0);
 }
 
 QTEST_MAIN(StudyWindowTest)

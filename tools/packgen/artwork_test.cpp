@@ -5,6 +5,7 @@
 #include "distance_field.h"
 #include "font_pack_spec.h"
 #include "platform/resources/resource_library.h"
+#include "stroke_edges.h"
 #include "stroke_ink.h"
 #include "strokes/stroke_data.h"
 
@@ -22,6 +23,9 @@ constexpr double kMinShare = 0.03;
 constexpr int kMinPixels = 40;
 // A centerline point lies on the ink or this close to it, at 100 × 100.
 constexpr double kMaxOffInk = 2.0;
+// A frame's edge of a stroke lies no further inside than this, in pixels, from
+// where the stroke's edge before and after a later stroke's crossing puts it.
+constexpr double kMaxBite = 0.3;
 
 struct Pack
 {
@@ -50,6 +54,9 @@ private:
                                      std::array<QList<QImage>, 2> *frames);
     static QStringList checkStrokes(const Pack &pack, const KanaStrokes &kana, const QImage &still,
                                     const QList<QImage> &frames);
+    static QStringList checkEdges(const Pack &pack, const KanaStrokes &kana,
+                                  const std::array<QImage, 2> &stills,
+                                  const std::array<QList<QImage>, 2> &frames);
 
 private slots:
     void initTestCase();
@@ -162,6 +169,29 @@ QStringList ArtworkTest::checkStrokes(const Pack &pack, const KanaStrokes &kana,
     return problems;
 }
 
+// Every stroke a frame shows is whole where a later stroke will cross it.
+QStringList ArtworkTest::checkEdges(const Pack &pack, const KanaStrokes &kana,
+                                    const std::array<QImage, 2> &stills,
+                                    const std::array<QList<QImage>, 2> &frames)
+{
+    QStringList problems;
+    for (int i = 0; i < 2; ++i) {
+        const int scale = i + 1;
+        if (frames[i].size() != kana.strokes.size())
+            continue;
+        for (const EdgeBite &bite :
+             edgeBites(stills[i], frames[i], kana.strokes, scale, pack.halfWidth * scale, kMaxBite))
+            problems << QStringLiteral("at %1 × %1, frame %2 bites %3 px into stroke %4 at %5,%6")
+                            .arg(100 * scale)
+                            .arg(bite.frame)
+                            .arg(bite.depth, 0, 'f', 2)
+                            .arg(bite.stroke + 1)
+                            .arg(bite.at.x(), 0, 'f', 1)
+                            .arg(bite.at.y(), 0, 'f', 1);
+    }
+    return problems;
+}
+
 void ArtworkTest::syllable()
 {
     QFETCH(QString, packName);
@@ -184,7 +214,8 @@ void ArtworkTest::syllable()
                         .arg(strokes->strokes.size())
                         .arg(lastFrame - 1);
     else if (stills[0].size() == QSize(100, 100))
-        problems += checkStrokes(pack, *strokes, stills[0], frames[0]);
+        problems += checkStrokes(pack, *strokes, stills[0], frames[0]) +
+                    checkEdges(pack, *strokes, stills, frames);
 
     for (QString &p : problems)
         p = QStringLiteral("%1 %2 (%3) %4").arg(packName, romaji, kana, p);

@@ -1,6 +1,7 @@
 #include "contact_sheet.h"
 
 #include "font_pack.h"
+#include "stroke_ink.h"
 #include "stroke_overlay.h"
 
 #include <QPainter>
@@ -8,15 +9,16 @@
 namespace {
 constexpr int kMargin = 10;
 constexpr int kHeader = 40;
-constexpr int kRow = 220;
+constexpr int kRow = 240;
 constexpr int kLabel = 110;
 constexpr int kLarge = 200;
-constexpr int kFrame = 100;
+constexpr int kFrame = 200; // the frames at 200 × 200, where a bite or a sliver shows
 constexpr int kMaxFrames = 5;
 constexpr int kWidth = kMargin + kLabel + 2 * (kLarge + kMargin) + kMaxFrames * (kFrame + kMargin);
 
-// The ink of each stroke in its overlay colour, as dark as the ink is.
-QImage ownership(const QImage &still, const InkPartition &partition)
+// The ink of each stroke in its overlay colour, as dark as the ink is: each
+// pixel in the colour of the stroke whose frame gives it its ink.
+QImage ownership(const QImage &still, const StrokeInk &partition)
 {
     QImage out(still.size(), QImage::Format_RGB32);
     out.fill(Qt::white);
@@ -25,7 +27,7 @@ QImage ownership(const QImage &still, const InkPartition &partition)
         auto *line = reinterpret_cast<QRgb *>(out.scanLine(y));
         for (int x = 0; x < still.width(); ++x) {
             const int o = partition.owner(x, y);
-            if (o == InkPartition::kNoInk)
+            if (o == StrokeInk::kNoInk)
                 continue;
             const QColor c = strokeColour(o);
             const int a = 255 - ink[x];
@@ -87,19 +89,19 @@ QImage contactSheet(const FontPack &pack)
             drawStrokeOverlay(p, *k.strokes);
             p.restore();
             p.drawImage(x + kLarge + kMargin, top + 10,
-                        ownership(k.still[large], k.partition[large]));
+                        ownership(k.still[large], StrokeInk(k.still[large], k.frames[large])));
         }
         x += 2 * (kLarge + kMargin);
         font.setPixelSize(12);
         font.setBold(false);
         p.setFont(font);
-        for (qsizetype f = 0; f < k.frames[0].size(); ++f) {
+        for (qsizetype f = 0; f < k.frames[large].size(); ++f) {
             const int fx = x + int(f) * (kFrame + kMargin);
-            p.drawImage(fx, top + 10, k.frames[0][f]);
+            p.drawImage(fx, top + 10, k.frames[large][f]);
             p.setPen(QColor(200, 200, 200));
             p.drawRect(fx - 1, top + 9, kFrame + 1, kFrame + 1);
             p.setPen(Qt::darkGray);
-            p.drawText(QRect(fx, top + 115, kFrame, 16), Qt::AlignCenter, k.frameName(int(f) + 2));
+            p.drawText(QRect(fx, top + 214, kFrame, 16), Qt::AlignCenter, k.frameName(int(f) + 2));
         }
     }
     return sheet;

@@ -2,7 +2,8 @@
 
 #include "distance_field.h"
 #include "kana_glyphs.h"
-
+#include "partition.h"
+#include "stroke_frames.h"
 
 void KanaArtwork::renderStill()
 {
@@ -17,9 +18,10 @@ void KanaArtwork::makeFrames(const std::array<double, 2> &halfWidth)
     if (!strokes)
         return;
     for (size_t i = 0; i < kScales.size(); ++i) {
-        partition[i] = InkPartition(still[i], strokes->strokes, kScales[i], halfWidth[i]);
+        const InkPartition partition(still[i], strokes->strokes, kScales[i], halfWidth[i]);
+        const StrokeFrames drawn(still[i], strokes->strokes, kScales[i], halfWidth[i], partition);
         frames[i].clear();
         for (int f = 2; f <= lastFrame; ++f)
-            frames[i] << partition[i].frame(still[i], f - 1);
+            frames[i] << drawn.frame(f - 1);
     }
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "partition.h"
 #include "strokes/stroke_data.h"
 
 #include <QByteArray>
@@ -26,13 +25,13 @@ struct KanaArtwork
 
     std::array<QImage, 2> still;
     std::array<QList<double>, 2> ridges; // stroke half-width samples of the still
-    std::array<InkPartition, 2> partition;
     std::array<QList<QImage>, 2> frames; // frames[i][k] is frame k + 2 at kScales[i]
 
     // The still pictures and their half-width samples.
     void renderStill();
-    // Partitions the ink among the strokes (half-widths in pixels, per scale)
-    // and draws the frames. Does nothing without stroke data.
+    // Divides the ink among the strokes (half-widths in pixels, per scale)
+    // and draws the frames, each stroke whole (see StrokeFrames). Does
+    // nothing without stroke data.
     void makeFrames(const std::array<double, 2> &halfWidth);
 
     QString frameName(int frame) const { return romaji + QString::number(frame); }

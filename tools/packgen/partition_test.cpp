@@ -189,7 +189,7 @@ private slots:
         QList<QImage> frames = framesOf(glyph, partition);
         frames[1].setPixel(20, 50, 255);
         QVERIFY(
-            StrokeInk(glyph, frames).sequenceProblem().contains("frame 3 changes ink of frame 2"));
+            StrokeInk(glyph, frames).sequenceProblem().contains("frame 3 loses ink of frame 2"));
         frames = framesOf(glyph, partition);
         frames[1].setPixel(5, 5, 0);
         QCOMPARE(StrokeInk(glyph, frames).sequenceProblem(),

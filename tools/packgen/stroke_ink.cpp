@@ -26,13 +26,16 @@ StrokeInk::StrokeInk(const QImage &still, const QList<QImage> &frames)
             const uchar *before = previous.constScanLine(y);
             const uchar *now = frame.constScanLine(y);
             for (int x = 0; x < m_width; ++x) {
-                if (before[x] != 255 && now[x] != before[x] && m_problem.isEmpty())
-                    m_problem = QStringLiteral("frame %1 changes ink of frame %2 at %3,%4")
+                // Where a later stroke crosses, its ink darkens the crossing.
+                if (now[x] > before[x] && m_problem.isEmpty())
+                    m_problem = QStringLiteral("frame %1 loses ink of frame %2 at %3,%4")
                                     .arg(s + 2)
                                     .arg(s + 1)
                                     .arg(x)
                                     .arg(y);
-                if (before[x] == 255 && now[x] != 255)
+                // The pixel belongs to the first stroke that gives it half its ink.
+                const int ink = 255 - m_still.constScanLine(y)[x];
+                if (m_owner[y * m_width + x] == kNoInk && ink > 0 && 2 * (255 - now[x]) >= ink)
                     m_owner[y * m_width + x] = s;
             }
         }

@@ -8,8 +8,10 @@
 #include <QString>
 
 // A syllable's ink divided among its strokes as a pack's frames show it:
-// stroke s (0-based) owns the pixels that turn from white to ink between
-// frame s + 1 (frame 1 being blank) and frame s + 2. The measures here are
+// stroke s (0-based) owns the pixels that take on at least half their ink
+// (their darkness in the still) between frame s + 1 (frame 1 being blank)
+// and frame s + 2. In a crossing an earlier stroke may show its faint rim
+// over a later stroke's body; the pixel is the later stroke's. The measures here are
 // what the artwork checks judge.
 class StrokeInk
 {
@@ -20,8 +22,10 @@ public:
     // frames are pictures 2 … N, all the still's size.
     StrokeInk(const QImage &still, const QList<QImage> &frames);
 
-    // What is wrong with the frames as a sequence (a frame that loses or
-    // changes ink shown before, a last frame that is not the still), or empty.
+    // What is wrong with the frames as a sequence (a frame that loses ink
+    // shown before: a pixel turning lighter; a last frame that is not the
+    // still), or empty. A pixel may darken: a later stroke's ink joins an
+    // earlier one's in a crossing.
     QString sequenceProblem() const { return m_problem; }
 
     int strokeCount() const { return m_strokeCount; }

@@ -12,6 +12,8 @@ public:
     virtual ~Dialogs() = default;
     // An error box with the error icon and one OK button, captioned with the application title.
     virtual void error(QWidget *parent, const QString &text) = 0;
+    // The same box under a caption of its own ("Error").
+    virtual void errorWithCaption(QWidget *parent, const QString &caption, const QString &text) = 0;
     // The box that ends a failed start-up, titled "Application Error".
     virtual void applicationError(const QString &text) = 0;
     // A question with the question icon and Yes and No buttons (No the

@@ -21,6 +21,11 @@ void QtDialogs::error(QWidget *parent, const QString &text)
     showErrorBox(parent, QApplication::applicationName(), text);
 }
 
+void QtDialogs::errorWithCaption(QWidget *parent, const QString &caption, const QString &text)
+{
+    showErrorBox(parent, caption, text);
+}
+
 void QtDialogs::applicationError(const QString &text)
 {
     showErrorBox(nullptr, "Application Error", text);

@@ -10,6 +10,7 @@ class QtDialogs : public Dialogs
 {
 public:
     void error(QWidget *parent, const QString &text) override;
+    void errorWithCaption(QWidget *parent, const QString &caption, const QString &text) override;
     void applicationError(const QString &text) override;
     bool confirm(QWidget *parent, const QString &text) override;
     QString saveFileName(QWidget *parent, const QString &suggestedPath,

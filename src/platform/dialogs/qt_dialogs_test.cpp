@@ -112,18 +112,23 @@ private slots:
 
 void QtDialogsTest::boxIsAnsweredByClickingOk_data()
 {
-    QTest::addColumn<bool>("startupFailure");
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("title");
-    QTest::newRow("error") << false << "Failed to load Hiragana support DLL "
+    QTest::newRow("error") << "error"
+                           << "Failed to load Hiragana support DLL "
                            << "Miravel";
-    QTest::newRow("application error") << true << "Unable to create the window class <x>"
+    QTest::newRow("error with a caption") << "caption"
+                                          << "Error Starting Web Browser"
+                                          << "Error";
+    QTest::newRow("application error") << "startup"
+                                       << "Unable to create the window class <x>"
                                        << "Application Error";
 }
 
 void QtDialogsTest::boxIsAnsweredByClickingOk()
 {
-    QFETCH(bool, startupFailure);
+    QFETCH(QString, kind);
     QFETCH(QString, text);
     QFETCH(QString, title);
     QWidget window;
@@ -134,8 +139,11 @@ void QtDialogsTest::boxIsAnsweredByClickingOk()
     answerWhenShown(scheduler, seen, 200);
 
     QtDialogs dialogs;
+    const bool startupFailure = kind == "startup";
     if (startupFailure)
         dialogs.applicationError(text);
+    else if (kind == "caption")
+        dialogs.errorWithCaption(&window, title, text);
     else
         dialogs.error(&window, text);
 

@@ -9,6 +9,12 @@ void RecordingDialogs::error(QWidget *parent, const QString &text)
     record(ShownBox::Error, parent, text);
 }
 
+void RecordingDialogs::errorWithCaption(QWidget *parent, const QString &caption,
+                                        const QString &text)
+{
+    record(ShownBox::Error, parent, text, caption);
+}
+
 void RecordingDialogs::applicationError(const QString &text)
 {
     record(ShownBox::ApplicationError, nullptr, text);
@@ -35,10 +41,11 @@ QStringList RecordingDialogs::texts() const
     return result;
 }
 
-void RecordingDialogs::record(ShownBox::Kind kind, QWidget *parent, const QString &text)
+void RecordingDialogs::record(ShownBox::Kind kind, QWidget *parent, const QString &text,
+                              const QString &caption)
 {
     const ShownBox box{kind, text, parent ? parent->objectName() : QString(),
-                       m_clock ? m_clock->nowMs() : 0.0};
+                       m_clock ? m_clock->nowMs() : 0.0, caption};
     m_shown.append(box);
     // A copy, because the hook may replace itself.
     const auto hook = m_onShown;

@@ -17,10 +17,18 @@ struct ShownBox
         Question,
         SaveFile // text: the suggested path
     };
+    // Written like an aggregate; the caption may be left out.
+    ShownBox(Kind kind, const QString &text, const QString &parentName, double timeMs,
+             const QString &caption = QString())
+        : kind(kind), text(text), parentName(parentName), timeMs(timeMs), caption(caption)
+    {
+    }
+
     Kind kind;
     QString text;
     QString parentName; // objectName of the parent window, empty without one
     double timeMs;      // the clock's time when shown, 0 without a clock
+    QString caption;    // a caption of its own; empty for the application's title
 
     bool operator==(const ShownBox &) const = default;
 };
@@ -35,6 +43,7 @@ public:
     explicit RecordingDialogs(const Clock *clock = nullptr) : m_clock(clock) {}
 
     void error(QWidget *parent, const QString &text) override;
+    void errorWithCaption(QWidget *parent, const QString &caption, const QString &text) override;
     void applicationError(const QString &text) override;
     // Answered with what the test set: No and cancel unless told otherwise.
     bool confirm(QWidget *parent, const QString &text) override;
@@ -49,7 +58,8 @@ public:
     void setOnShown(std::function<void(const ShownBox &)> hook) { m_onShown = std::move(hook); }
 
 private:
-    void record(ShownBox::Kind kind, QWidget *parent, const QString &text);
+    void record(ShownBox::Kind kind, QWidget *parent, const QString &text,
+                const QString &caption = QString());
 
     const Clock *m_clock;
     QList<ShownBox> m_shown;

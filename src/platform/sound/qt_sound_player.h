@@ -11,8 +11,9 @@ class QAudioSink;
 struct PcmSound;
 
 // The real player: decodes the sound to 16-bit PCM and plays it through one
-// QAudioSink on the default output device. It never waits on the sink's
-// signals, so a missing or silent device changes nothing for the caller.
+// QAudioSink on the default output device (or the PulseAudio sink PULSE_SINK
+// names). It never waits on the sink's signals, so a missing or silent
+// device changes nothing for the caller.
 class QtSoundPlayer : public QObject, public SoundPlayer
 {
     Q_OBJECT

@@ -1,6 +1,6 @@
-// The real player, end to end: sounds go to the default output, which the
-// test set-up makes the PulseAudio null sink "miravel_test", and come back
-// through that sink's monitor, recorded with parec.
+// The real player, end to end: the test's own sounds go to the PulseAudio
+// null sink "miravel_test" (named by PULSE_SINK, see scripts/test-audio.sh),
+// and come back through that sink's monitor, recorded with parec.
 #include "platform/resources/resource_library.h"
 #include "platform/sound/qt_sound_player.h"
 #include "platform/sound/sound_file.h"
@@ -16,6 +16,7 @@ namespace {
 constexpr int kRate = 22050;
 constexpr double kSilenceDbfs = -60;
 constexpr double kSoundDbfs = -35;
+constexpr int kBlock = kRate / 50; // 20 ms, the step of the tone search
 
 // Records the sink's monitor as 16-bit mono PCM while the test runs.
 class MonitorRecorder
@@ -55,6 +56,20 @@ public:
         return to > from ? 10 * std::log10(sum / double(to - from) / (32768.0 * 32768.0) + 1e-12)
                          : -120;
     }
+    // The amplitude of the hz component of block [from, from + kBlock), in
+    // full-scale units; hz a multiple of 50, so it falls on a bin exactly.
+    double toneAmplitude(qsizetype from, int hz) const
+    {
+        const auto *samples = reinterpret_cast<const qint16 *>(m_pcm.constData());
+        double re = 0;
+        double im = 0;
+        for (int n = 0; n < kBlock; ++n) {
+            const double phase = 2 * M_PI * hz * n / kRate;
+            re += samples[from + n] * std::cos(phase);
+            im += samples[from + n] * std::sin(phase);
+        }
+        return 2 * std::hypot(re, im) / kBlock;
+    }
     // The loudest 50 ms from frame from on.
     double loudestDbfs(qsizetype from = 0) const
     {
@@ -69,13 +84,13 @@ private:
     QByteArray m_pcm;
 };
 
-QByteArray toneFile(double seconds)
+QByteArray toneFile(double seconds, int hz = 440)
 {
     const int frames = int(seconds * kRate);
     PcmSound tone{kRate, 1, QByteArray(frames * 2, '\0')};
     auto *samples = reinterpret_cast<qint16 *>(tone.samples.data());
     for (int i = 0; i < frames; ++i)
-        samples[i] = qint16(std::lround(16000 * std::sin(2 * M_PI * 440 * i / kRate)));
+        samples[i] = qint16(std::lround(16000 * std::sin(2 * M_PI * hz * i / kRate)));
     return encodeSound(tone, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
 }
 
@@ -94,6 +109,7 @@ private slots:
     void syllableReachesTheSink();
     void soundIsCutOff_data();
     void soundIsCutOff();
+    void everyPlayIsHeard();
 
 private:
     void startRecording(MonitorRecorder &recorder);
@@ -165,5 +181,74 @@ void QtSoundPlayerTest::soundIsCutOff()
     QVERIFY2(tail < kSilenceDbfs, qPrintable(QStringLiteral("%1 dBFS").arg(tail)));
 }
 
-QTEST_MAIN(QtSoundPlayerTest)
+// A learner's clicks on the loudspeaker: many sounds in one run, some cut
+// by the next one, some left to end, spaced from a fifth of a second to five
+// seconds. Each sound is a tone of its own pitch, so each is found in the
+// recording even where it cuts another: every one must start soon after its
+// play, last until it ends or is cut, and stop when it is cut.
+void QtSoundPlayerTest::everyPlayIsHeard()
+{
+    struct Play
+    {
+        int toneMs;
+        int nextMs; // until the next play
+    };
+    const QList<Play> plays = {
+        {400, 1500}, {400, 1500}, {400, 2000}, {400, 1500}, {1500, 200}, {1500, 350}, {400, 1500},
+        {400, 5000}, {1500, 250}, {400, 1500}, {400, 3000}, {400, 1500}, {400, 1500}, {400, 1500},
+    };
+    const auto pitch = [](qsizetype i) { return 500 + 150 * int(i); };
+    constexpr double kHeard = 3000; // the tones are 16000 strong
+
+    MonitorRecorder recorder;
+    startRecording(recorder);
+    if (QTest::currentTestFailed())
+        return;
+    QtSoundPlayer player;
+    QList<qsizetype> playedAt;
+    for (qsizetype i = 0; i < plays.size(); ++i) {
+        playedAt << recorder.frames();
+        player.playData(toneFile(plays[i].toneMs / 1000.0, pitch(i)));
+        QTest::qWait(plays[i].nextMs);
+    }
+    const qsizetype end = recorder.frames() - kBlock;
+
+    QStringList faults;
+    for (qsizetype i = 0; i < plays.size(); ++i) {
+        qsizetype onset = -1;
+        qsizetype last = -1;
+        for (qsizetype at = playedAt[i]; at <= end; at += kBlock) {
+            if (recorder.toneAmplitude(at, pitch(i)) > kHeard) {
+                if (onset < 0)
+                    onset = at;
+                last = at + kBlock;
+            }
+        }
+        const QString what = QStringLiteral("play %1 (%2 ms tone, next after %3 ms)")
+                                 .arg(i + 1)
+                                 .arg(plays[i].toneMs)
+                                 .arg(plays[i].nextMs);
+        if (onset < 0) {
+            faults << what + QStringLiteral(": not heard");
+            continue;
+        }
+        const double delayMs = 1000.0 * double(onset - playedAt[i]) / kRate;
+        const double lengthMs = 1000.0 * double(last - onset) / kRate;
+        const int expectedMs = std::min(plays[i].toneMs, plays[i].nextMs);
+        if (delayMs > 500)
+            faults << what + QStringLiteral(": heard %1 ms late").arg(delayMs);
+        if (lengthMs < expectedMs - 100 || lengthMs > expectedMs + 300)
+            faults << what + QStringLiteral(": heard for %1 ms").arg(lengthMs);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+int main(int argc, char *argv[])
+{
+    // Only this test's sounds go to the null sink; the default sink stays as it is.
+    qputenv("PULSE_SINK", "miravel_test");
+    QApplication app(argc, argv);
+    QtSoundPlayerTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "qt_sound_player_test.moc"

@@ -68,6 +68,8 @@ void writeVoicePack(const QString &path)
     for (int cell = 1; cell <= kCells; ++cell)
         if (!isEmpty(cell))
             QVERIFY(writer.add(QString::fromLatin1(romaji(cell).data()), 1, sound));
+    for (int position = 1; position <= kYooOnCount; ++position)
+        QVERIFY(writer.add(QString::fromLatin1(yooOnName(position).data()), 1, sound));
     QVERIFY(writer.commit());
 }
 
@@ -141,7 +143,8 @@ QString StudyFixture::packsDir()
 }
 
 StudyFixture::StudyFixture(const QString &workingDir)
-    : sound(&scheduler), services{scheduler, dialogs, sound, help, packsDir()},
+    : dialogs(&scheduler), sound(&scheduler), help(&scheduler),
+      web(&scheduler), services{scheduler, dialogs, sound, help, web, packsDir()},
       m_workingDir(workingDir.isEmpty() ? m_ownDir.path() : workingDir),
       m_previousDir(QDir::currentPath())
 {
@@ -160,6 +163,8 @@ TForm1 &StudyFixture::start()
     QObject::connect(m_form.get(), &TForm1::programEnded, [this] { ended = true; });
     m_form->show();
     m_form->activateWindow();
+    // The activation is a zero-delay step after the showing.
+    scheduler.runFor(0);
     // A window that fails to show its first kana closes again before it is active.
     if (!QTest::qWaitFor([this] { return m_form->isActiveWindow() || ended; }))
         m_form->FormActivate();

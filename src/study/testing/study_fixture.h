@@ -4,6 +4,7 @@
 #include "platform/help/recording_help_viewer.h"
 #include "platform/sound/recording_sound_player.h"
 #include "platform/time/virtual_scheduler.h"
+#include "platform/web/recording_web_launcher.h"
 #include "study/main.h"
 
 #include <QColor>
@@ -11,7 +12,7 @@
 #include <memory>
 
 // A study window on small packs of its own, in virtual time, with recording
-// dialogs, sound and help. Each picture of the fixture packs is filled with a
+// dialogs, sound, help and web launcher. Each picture of the fixture packs is filled with a
 // colour that names its pack, cell and frame, so a grabbed display tells
 // exactly which picture it shows.
 struct PictureId
@@ -45,6 +46,7 @@ public:
     RecordingDialogs dialogs;
     RecordingSoundPlayer sound;
     RecordingHelpViewer help;
+    RecordingWebLauncher web;
     Services services;
     bool ended = false;
 

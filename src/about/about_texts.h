@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+// The about window's product texts: the maker's notice, the credits and the
+// maker's addresses. The web address and the e-mail address are build
+// settings (MIRAVEL_WEB_ADDRESS, MIRAVEL_EMAIL); without a web address the
+// link opens the help page that comes with the program, so it works offline.
+namespace AboutTexts {
+
+QString notice();
+QString programmer();
+QString voices();
+QString artwork();
+QString email();
+QUrl webAddress();
+
+} // namespace AboutTexts

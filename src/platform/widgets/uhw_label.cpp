@@ -1,0 +1,67 @@
+#include "platform/widgets/uhw_label.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+TUhwLabel::TUhwLabel(const TUhwFont &font, QWidget *parent) : QWidget(parent), m_font(font)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void TUhwLabel::setText(const QString &text)
+{
+    m_text = text;
+    update();
+}
+
+void TUhwLabel::setSpacing(int spacing)
+{
+    m_spacing = spacing;
+    update();
+}
+
+void TUhwLabel::setColours(TUhwFont::Colours colours)
+{
+    if (colours == m_colours)
+        return;
+    m_colours = colours;
+    update();
+}
+
+void TUhwLabel::paintEvent(QPaintEvent *)
+{
+    if (m_text.isEmpty())
+        return;
+    QPainter painter(this);
+    const QImage image = m_font.render(m_text, m_spacing, m_colours);
+    painter.drawImage(QPoint(0, (height() - image.height()) / 2), image);
+}
+
+void TUhwLabel::enterEvent(QEnterEvent *event)
+{
+    QWidget::enterEvent(event);
+    emit mouseEntered();
+}
+
+void TUhwLabel::leaveEvent(QEvent *event)
+{
+    QWidget::leaveEvent(event);
+    emit mouseLeft();
+}
+
+void TUhwLabel::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_pressed = true;
+    QWidget::mousePressEvent(event);
+}
+
+void TUhwLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mouseReleaseEvent(event);
+    const bool wasPressed = m_pressed;
+    m_pressed = false;
+    if (wasPressed && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
