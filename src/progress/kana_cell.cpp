@@ -46,12 +46,14 @@ void KanaCell::setStatistics(const ProgressStatistics::KanaStats *stats)
         tip += tr(": never asked");
     } else if (stats->judged == 0) {
         m_figures = QStringLiteral("–");
-        tip += tr(": shown %n time(s), never graded", nullptr, stats->asked);
+        tip += stats->asked == 1 ? tr(": shown once, never graded")
+                                 : tr(": shown %1 times, never graded").arg(stats->asked);
     } else {
         m_figures = percent(stats->shareRight());
         tip += tr(": %1 of %2 right").arg(stats->right).arg(stats->judged);
         if (stats->timeOuts > 0)
-            tip += tr(", %n time-out(s)", nullptr, stats->timeOuts);
+            tip += stats->timeOuts == 1 ? tr(", 1 time-out")
+                                        : tr(", %1 time-outs").arg(stats->timeOuts);
         if (stats->mastery)
             tip += tr("; known %1 from the latest answers").arg(percent(*stats->mastery));
         if (m_test == TestKind::Recognition && stats->medianMs) {

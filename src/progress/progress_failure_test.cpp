@@ -66,6 +66,7 @@ private slots:
     void recordThatDoesNotOpen();
     void readOnlyFolder();
     void writeFailingMidSessionIsReportedAtItsEnd();
+    void recordFirstOpenedByATestIsReportedAtItsEnd();
 };
 
 void ProgressFailureTest::recordThatDoesNotOpen_data()
@@ -216,6 +217,24 @@ void ProgressFailureTest::writeFailingMidSessionIsReportedAtItsEnd()
     QCOMPARE(store.history().answers.size(), 3);
     store.flush();
     QCOMPARE(DbReader(dir.filePath("progress.db")).value("SELECT count(*) FROM answer"), "1");
+}
+
+// The program opens the record when its window is up; should a test open it
+// first, the message still waits for the test's end.
+void ProgressFailureTest::recordFirstOpenedByATestIsReportedAtItsEnd()
+{
+    QTemporaryDir dir;
+    writeAll(dir.filePath("progress.db"), "not a record");
+    RecordingDialogs dialogs;
+    ProgressStore store(dialogs, dir.path(), [] { return kNow; });
+    store.beginSession(SessionInfo{TestKind::Drawing, Syllabary::Hiragana, false, 2});
+    store.recordDrawing({1, "KA", DrawingVerdict::Shown, {}, 4000});
+    QVERIFY(dialogs.shown().isEmpty());
+    store.endSession(SessionOutcome::Stopped);
+    QCOMPARE(dialogs.shown().size(), 1);
+    QVERIFY(dialogs.texts().first().contains("put aside"));
+    store.flush();
+    QCOMPARE(DbReader(dir.filePath("progress.db")).value("SELECT count(*) FROM drawing"), "1");
 }
 
 QTEST_GUILESS_MAIN(ProgressFailureTest)

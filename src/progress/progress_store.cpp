@@ -121,7 +121,7 @@ void ProgressStore::report(const QString &text)
     if (m_reported || !m_pendingMessage.isEmpty())
         return;
     // Never in the middle of a test: the message waits for its end.
-    if (m_memory.hasOpenSession()) {
+    if (m_starting || m_memory.hasOpenSession()) {
         m_pendingMessage = text;
         return;
     }
@@ -153,7 +153,9 @@ void ProgressStore::flush()
 
 void ProgressStore::beginSession(const SessionInfo &session)
 {
+    m_starting = true;
     open();
+    m_starting = false;
     if (m_memory.hasOpenSession())
         endSession(SessionOutcome::Stopped);
     const SessionRecord record = m_memory.begin(session, now());

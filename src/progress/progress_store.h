@@ -86,6 +86,7 @@ private:
     State m_state = State::Closed;
     ProgressMemory m_memory;
     bool m_reported = false;  // the one message has been shown
+    bool m_starting = false;  // a test is starting: a message waits for its end
     QString m_pendingMessage; // waits for the end of the session under way
     std::unique_ptr<ProgressWriter> m_writer;
 };

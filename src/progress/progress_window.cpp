@@ -221,10 +221,11 @@ void ProgressWindow::refresh()
     QString summary =
         history.sessions.isEmpty()
             ? tr("Nothing recorded yet: take a recognition or drawing test from the Tests menu.")
-            : tr("%1 kana read and %2 written in %3 tests since %4.")
+            : tr("%1 kana read and %2 written in %3 since %4.")
                   .arg(reading)
                   .arg(writing)
-                  .arg(history.sessions.size())
+                  .arg(history.sessions.size() == 1 ? tr("1 test")
+                                                    : tr("%1 tests").arg(history.sessions.size()))
                   .arg(QLocale().toString(history.sessions.first().startedAt.toLocalTime().date(),
                                           QLocale::LongFormat));
     if (!m_store.isRecording())
