@@ -119,6 +119,8 @@ void HelpTest::picturesLoad()
     });
     QVERIFY(names.contains(QStringLiteral("study-window.png")));
     QVERIFY(names.contains(QStringLiteral("toolbar.png")));
+    for (const char *window : {"kana-table.png", "yoo-on-table.png", "about-window.png"})
+        QVERIFY2(names.contains(QLatin1String(window)), window);
     for (const QString &name : names) {
         QVERIFY2(QUrl(name).isRelative() && !name.contains(QStringLiteral("..")), qPrintable(name));
         const QImage image(kSourceDir + QLatin1Char('/') + name);

@@ -8,5 +8,6 @@
 //                            ("G11" … "G165", empty cells blank)
 //   "X"/"Q" + romaji         24 × 24, hiragana/katakana ("XKA", "QSHI")
 //   "X" + yoo-on picture     48 × 24, hiragana ("XKYA", "XJYA", "XPYO")
-// Names are matched without regard to case; an unknown name gives a null image.
+// catalogue/resource_names.h makes the names. Names are matched without
+// regard to case; an unknown name gives a null image.
 QImage builtInPicture(const QString &name);

@@ -102,19 +102,14 @@ constexpr std::array<Cell, 81> kGrid{{
     kEmpty,
 }};
 
-constexpr std::array<int, 5> kVoicedRows{3, 5, 7, 10, 11};
-
-// List number k → grid cell; base rows in grid order, then the voiced rows.
+// List number k → grid cell index; base rows in grid order, then the voiced rows.
 constexpr std::array<int, kSyllables> kTestCells = [] {
     std::array<int, kSyllables> cells{};
     int k = 0;
     for (bool voiced : {false, true}) {
         for (int cell = 1; cell <= kCells; ++cell) {
-            const int row = rowOfCell(cell);
-            bool rowVoiced = false;
-            for (int v : kVoicedRows)
-                rowVoiced = rowVoiced || v == row;
-            if (rowVoiced == voiced && kGrid[cell].romaji != kEmptyRomaji)
+            if (isVoicedRow(GridCell::fromIndex(cell).row) == voiced &&
+                kGrid[cell].romaji != kEmptyRomaji)
                 cells[k++] = cell;
         }
     }
@@ -144,9 +139,15 @@ constexpr std::array<YooOn, kYooOnCount> kYooOn{{
     {"PYA", "ぴゃ", "XPYA"}, {"PYU", "ぴゅ", "XPYU"}, {"PYO", "ぴょ", "XPYO"},
 }};
 
-bool validCell(int cell)
+// The grid line of a cell, or nullptr outside the grid.
+const Cell *cellData(GridCell cell)
 {
-    return cell >= 1 && cell <= kCells;
+    return cell.isValid() ? &kGrid[cell.index()] : nullptr;
+}
+
+const YooOn *yooOnData(YooOnPosition position)
+{
+    return position.isValid() ? &kYooOn[position.value - 1] : nullptr;
 }
 
 int toInt(std::string_view text)
@@ -177,63 +178,54 @@ std::string_view gridLine(GridList list, int line)
     return {};
 }
 
-std::string_view romaji(int cell)
+std::string_view romaji(GridCell cell)
 {
-    return validCell(cell) ? kGrid[cell].romaji : kEmptyRomaji;
+    const Cell *c = cellData(cell);
+    return c ? c->romaji : kEmptyRomaji;
 }
 
-std::string_view pronunciationLabel(int cell)
+std::string_view pronunciationLabel(GridCell cell)
 {
-    return validCell(cell) ? kGrid[cell].label : " ";
+    const Cell *c = cellData(cell);
+    return c ? c->label : " ";
 }
 
-int lastFrame(int cell, Syllabary syllabary)
+int lastFrame(GridCell cell, Syllabary syllabary)
 {
-    if (!validCell(cell))
+    const Cell *c = cellData(cell);
+    if (!c)
         return 0;
-    return toInt(syllabary == Syllabary::Hiragana ? kGrid[cell].hstroke : kGrid[cell].kstroke);
+    return toInt(syllabary == Syllabary::Hiragana ? c->hstroke : c->kstroke);
 }
 
-bool isEmpty(int cell)
+bool isEmpty(GridCell cell)
 {
     return romaji(cell) == kEmptyRomaji;
 }
 
-std::string_view kana(int cell, Syllabary syllabary)
+std::string_view kana(GridCell cell, Syllabary syllabary)
 {
-    if (!validCell(cell))
+    const Cell *c = cellData(cell);
+    if (!c)
         return {};
-    return syllabary == Syllabary::Hiragana ? kGrid[cell].hiragana : kGrid[cell].katakana;
+    return syllabary == Syllabary::Hiragana ? c->hiragana : c->katakana;
 }
 
-bool isVoicedRow(int row)
+GridCell cellOf(ListNumber number)
 {
-    for (int v : kVoicedRows)
-        if (v == row)
-            return true;
-    return false;
+    return number.isValid() ? GridCell::fromIndex(kTestCells[number.value - 1]) : GridCell{0, 0};
 }
 
-bool isBaseRow(int row)
+std::string_view testRomaji(ListNumber number)
 {
-    return row >= 1 && row <= kRows && !isVoicedRow(row);
+    return testLine(TestList::Romaji, number.value - 1);
 }
 
-int cellOfListNumber(int listNumber)
-{
-    return listNumber >= 1 && listNumber <= kSyllables ? kTestCells[listNumber - 1] : 0;
-}
-
-std::string_view testRomaji(int listNumber)
-{
-    return testLine(TestList::Romaji, listNumber - 1);
-}
-
-int drawingFrame(int listNumber, Syllabary syllabary)
+int drawingFrame(ListNumber number, Syllabary syllabary)
 {
     return toInt(
         testLine(syllabary == Syllabary::Hiragana ? TestList::DrawHstroke : TestList::DrawKstroke,
-                 listNumber - 1));
+                 number.value - 1));
 }
 
 std::string_view testLine(TestList list, int line)
@@ -253,19 +245,22 @@ std::string_view testLine(TestList list, int line)
     return {};
 }
 
-std::string_view yooOnName(int position)
+std::string_view yooOnName(YooOnPosition position)
 {
-    return position >= 1 && position <= kYooOnCount ? kYooOn[position - 1].name : "";
+    const YooOn *y = yooOnData(position);
+    return y ? y->name : "";
 }
 
-std::string_view yooOnKana(int position)
+std::string_view yooOnKana(YooOnPosition position)
 {
-    return position >= 1 && position <= kYooOnCount ? kYooOn[position - 1].kana : "";
+    const YooOn *y = yooOnData(position);
+    return y ? y->kana : "";
 }
 
-std::string_view yooOnPictureName(int position)
+std::string_view yooOnPictureName(YooOnPosition position)
 {
-    return position >= 1 && position <= kYooOnCount ? kYooOn[position - 1].picture : "";
+    const YooOn *y = yooOnData(position);
+    return y ? y->picture : "";
 }
 
 } // namespace KanaCatalogue

@@ -25,6 +25,8 @@ private slots:
     void linesPastTheEndAreEmpty_data();
     void linesPastTheEndAreEmpty();
     void yooOn();
+    void typedAndIndexFormsAgree();
+    void outsideTheListsIsNothing();
 };
 
 void KanaCatalogueTest::cells_data()
@@ -184,6 +186,43 @@ void KanaCatalogueTest::yooOn()
         if (p < 25 || p > 27)
             QCOMPARE(q(yooOnPictureName(p)), "X" + q(yooOnName(p)));
     }
+}
+
+void KanaCatalogueTest::typedAndIndexFormsAgree()
+{
+    for (int index = 1; index <= kCells; ++index) {
+        const GridCell cell = GridCell::fromIndex(index);
+        QVERIFY(cell.isValid());
+        QCOMPARE(cell.index(), index);
+        QCOMPARE(cell, (GridCell{rowOfCell(index), columnOfCell(index)}));
+        QCOMPARE(romaji(cell), romaji(index));
+        QCOMPARE(lastFrame(cell, Syllabary::Katakana), lastFrame(index, Syllabary::Katakana));
+    }
+    for (int k = 1; k <= kSyllables; ++k) {
+        const ListNumber number{k};
+        QCOMPARE(cellOf(number).index(), cellOfListNumber(k));
+        QCOMPARE(romaji(cellOf(number)), testRomaji(number));
+        QCOMPARE(number.isBase(), isBaseRow(cellOf(number).row));
+    }
+}
+
+void KanaCatalogueTest::outsideTheListsIsNothing()
+{
+    for (GridCell cell : {GridCell{0, 1}, GridCell{17, 1}, GridCell{1, 0}, GridCell{1, 6},
+                          GridCell::fromIndex(0), GridCell::fromIndex(81)}) {
+        QVERIFY(!cell.isValid());
+        QVERIFY(isEmpty(cell));
+        QCOMPARE(lastFrame(cell, Syllabary::Hiragana), 0);
+        QVERIFY(kana(cell, Syllabary::Hiragana).empty());
+    }
+    for (int k : {0, 72, -1}) {
+        QVERIFY(!ListNumber{k}.isValid());
+        QVERIFY(!cellOf(ListNumber{k}).isValid());
+        QCOMPARE(cellOfListNumber(k), 0);
+        QVERIFY(testRomaji(ListNumber{k}).empty());
+    }
+    for (int p : {0, 34})
+        QVERIFY(yooOnPictureName(YooOnPosition{p}).empty());
 }
 
 QTEST_APPLESS_MAIN(KanaCatalogueTest)

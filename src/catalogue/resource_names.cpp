@@ -55,10 +55,10 @@ QString framePicture(std::string_view romaji, int frame)
     return text(romaji) + QString::number(frame);
 }
 
-QString rowButtonPicture(Syllabary syllabary, int row, int column)
+QString rowButtonPicture(Syllabary syllabary, GridCell cell)
 {
-    return QLatin1String(syllabary == Syllabary::Hiragana ? "G" : "K") + QString::number(row) +
-           QString::number(column);
+    return QLatin1String(syllabary == Syllabary::Hiragana ? "G" : "K") + QString::number(cell.row) +
+           QString::number(cell.column);
 }
 
 QString kanaPicture(Syllabary syllabary, std::string_view romaji)
@@ -66,7 +66,7 @@ QString kanaPicture(Syllabary syllabary, std::string_view romaji)
     return QLatin1String(syllabary == Syllabary::Hiragana ? "X" : "Q") + text(romaji);
 }
 
-QString yooOnPicture(int position)
+QString yooOnPicture(YooOnPosition position)
 {
     return text(KanaCatalogue::yooOnPictureName(position));
 }
@@ -74,6 +74,11 @@ QString yooOnPicture(int position)
 QString soundName(std::string_view romaji)
 {
     return text(romaji).trimmed();
+}
+
+QString cellSound(GridCell cell)
+{
+    return KanaCatalogue::isEmpty(cell) ? QString() : soundName(KanaCatalogue::romaji(cell));
 }
 
 } // namespace ResourceNames

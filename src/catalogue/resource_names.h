@@ -52,12 +52,14 @@ QString framePicture(std::string_view romaji, int frame);
 // Built-in pictures: the row buttons "G"/"K" + row + column (16 × 16), the
 // test and table pictures "X"/"Q" + romaji (24 × 24), and the yoo-on
 // pictures "X" + yoo-on name (48 × 24, the catalogue's yoo-on picture names).
-QString rowButtonPicture(Syllabary syllabary, int row, int column);
+QString rowButtonPicture(Syllabary syllabary, GridCell cell);
 QString kanaPicture(Syllabary syllabary, std::string_view romaji);
-QString yooOnPicture(int position);
+QString yooOnPicture(YooOnPosition position);
 
 // The sound of a syllable or a yoo-on name in a voice library is its romaji.
 QString soundName(std::string_view romaji);
+// The sound of a grid cell; empty for an empty cell (which has none).
+QString cellSound(GridCell cell);
 
 // The help file the study window opens, found in the help directory.
 inline constexpr std::string_view kHelpFile = "Miravel.HLP";

@@ -5,6 +5,7 @@
 class Scheduler;
 class Dialogs;
 class SoundPlayer;
+class Tones;
 class HelpViewer;
 class WebLauncher;
 
@@ -14,6 +15,7 @@ struct Services
     Scheduler &scheduler;
     Dialogs &dialogs;
     SoundPlayer &sound;
+    Tones &tones; // the recognition test's beeps
     HelpViewer &help;
     WebLauncher &web;
     QString packsDir; // where the font and voice packs are found

@@ -2,6 +2,7 @@
 #include "platform/help/recording_help_viewer.h"
 #include "platform/sound/recording_sound_player.h"
 #include "platform/time/virtual_scheduler.h"
+#include "platform/tones/recording_tones.h"
 #include "platform/web/recording_web_launcher.h"
 #include "progress/kana_chart.h"
 #include "progress/progress_store.h"
@@ -24,7 +25,7 @@ const QDateTime kEpoch(QDate(2026, 3, 1), QTime(18, 30), Qt::UTC);
 struct Fixture
 {
     Fixture()
-        : services{scheduler, dialogs, sound, help, web, QString()},
+        : services{scheduler, dialogs, sound, tones, help, web, QString()},
           store(dialogs, dir.path(), [this] { return kEpoch.addSecs(++minutes * 60); }),
           window(services, study, store)
     {
@@ -56,6 +57,7 @@ struct Fixture
     VirtualScheduler scheduler;
     RecordingDialogs dialogs;
     RecordingSoundPlayer sound;
+    RecordingTones tones;
     RecordingHelpViewer help;
     RecordingWebLauncher web;
     Services services;

@@ -46,7 +46,9 @@ void click(TForm1 &form, int k)
     form.findChild<QToolButton *>(QStringLiteral("SpeedButton%1").arg(k))->click();
 }
 
-const double d = TForm1::kFrameDelayMs;
+// The delay between two frames of the stroke animation, written out: a wrong
+// constant in the window must not pass.
+const double d = 849.7;
 
 char *toString(const Shown &s)
 {
@@ -105,7 +107,7 @@ void AnimationTest::framesAndTimes()
     StudyFixture f;
     TForm1 &form = f.start();
     action(form, font.toLatin1().constData())->trigger();
-    f.select(row, column);
+    f.select({row, column});
     const double start = f.scheduler.nowMs();
     DisplayLog log(f);
     form.ImageAnimateClick();
@@ -125,7 +127,7 @@ void AnimationTest::emptyCellDoesNothing()
 {
     StudyFixture f;
     TForm1 &form = f.start();
-    f.select(13, 2);
+    f.select({13, 2});
     DisplayLog log(f);
     form.ImageAnimateClick();
     QVERIFY(!form.isAnimating());
@@ -200,7 +202,7 @@ void AnimationTest::pronunciation()
     QFETCH(QString, played);
     StudyFixture f;
     TForm1 &form = f.start();
-    f.select(row, column);
+    f.select({row, column});
     // Hiding the romaji hides only the label: its text still names the sound.
     action(form, "ShowRomaji1")->trigger();
     form.ImageAudioClick();
@@ -233,8 +235,10 @@ void AnimationTest::voiceChoice()
     QAction *male = action(form, "Male1");
     QAction *female = action(form, "Female1");
     QVERIFY(!male->isChecked() && !female->isChecked());
+    QCOMPARE(form.state().voice, ResourceNames::Voice::Mixed);
     male->trigger();
     QVERIFY(male->isChecked() && !female->isChecked());
+    QCOMPARE(form.state().voice, ResourceNames::Voice::Male);
     form.ImageAudioClick();
     female->trigger();
     QVERIFY(!male->isChecked() && female->isChecked());
@@ -242,6 +246,7 @@ void AnimationTest::voiceChoice()
     // Choosing a ticked item again keeps it ticked.
     female->trigger();
     QVERIFY(female->isChecked());
+    QCOMPARE(form.state().voice, ResourceNames::Voice::Female);
     QCOMPARE(f.sound.lines(), (QStringList{"male.pack:A", "female.pack:A"}));
 }
 
@@ -251,9 +256,11 @@ void AnimationTest::missingVoiceLibrary()
     TForm1 &form = f.start();
     QTemporaryDir noPacks;
     f.services.packsDir = noPacks.path();
+    f.scheduler.runFor(1500);
     form.ImageAudioClick();
     QCOMPARE(f.dialogs.shown().size(), 1);
     QCOMPARE(f.dialogs.shown().first().text, "Failed to load Audio support DLL ");
+    QCOMPARE(f.dialogs.shown().first().timeMs, 1500);
     QVERIFY(f.sound.entries().isEmpty());
     QVERIFY(!form.isVisible());
     QVERIFY(f.ended);

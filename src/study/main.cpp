@@ -11,7 +11,6 @@
 #include "study/tool_image.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QLayout>
@@ -48,7 +47,8 @@ QFrame *panel(QWidget *parent, const char *name, QRect geometry, QColor colour,
 }
 } // namespace
 
-TForm1::TForm1(Services &services, QWidget *parent) : QMainWindow(parent), m_services(services)
+TForm1::TForm1(Services &services, const QString &settingsPath, QWidget *parent)
+    : QMainWindow(parent), m_services(services), m_settingsPath(settingsPath)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Miravel 3.0"));
@@ -102,12 +102,15 @@ void TForm1::createControls()
 
     static const char *const buttonNames[5] = {"SpeedButton1", "SpeedButton2", "SpeedButton3",
                                                "SpeedButton4", "SpeedButton5"};
+    static void (TForm1::*const handlers[5])() = {
+        &TForm1::SpeedButton1Click, &TForm1::SpeedButton2Click, &TForm1::SpeedButton3Click,
+        &TForm1::SpeedButton4Click, &TForm1::SpeedButton5Click};
     for (int k = 0; k < 5; ++k) {
         auto *button = named(new QToolButton(client), buttonNames[k]);
         button->setGeometry(127, 19 + 24 * k, 25, 25);
         button->setIconSize(QSize(16, 16));
         button->setFocusPolicy(Qt::NoFocus);
-        connect(button, &QToolButton::clicked, this, [this, k] { selectColumn(k + 1); });
+        connect(button, &QToolButton::clicked, this, handlers[k]);
         m_speedButtons[k] = button;
     }
 
@@ -122,8 +125,9 @@ void TForm1::createControls()
     createToolBar(client);
 
     Panel2 = panel(client, "Panel2", QRect(216, 96, 182, 152), kSilver, QFrame::Raised);
-    PaintBoxdrawpad = named(new PracticePad(Panel2), "PaintBoxdrawpad");
-    PaintBoxdrawpad->setGeometry(1, 1, 180, 150);
+    PaintBoxdrawpad =
+        named(new PracticePad(m_services.scheduler, QSize(180, 150), Panel2), "PaintBoxdrawpad");
+    PaintBoxdrawpad->move(1, 1);
     connect(PaintBoxdrawpad, &PracticePad::mouseDown, this, &TForm1::PaintBoxdrawpadMouseDown);
     connect(PaintBoxdrawpad, &PracticePad::mouseMove, this, &TForm1::PaintBoxdrawpadMouseMove);
     connect(PaintBoxdrawpad, &PracticePad::mouseUp, this, &TForm1::PaintBoxdrawpadMouseUp);
@@ -169,20 +173,19 @@ void TForm1::createToolBar(QWidget *client)
 
 void TForm1::applySettings()
 {
-    const IniFile ini(SettingsStore::settingsPath(QDir::currentPath()));
+    const IniFile ini(m_settingsPath);
     SettingsStore::load(ini, m_state);
     updateFontViews();
     updateAudioViews();
     updateAlphabetViews();
-    Male1->setChecked(false);
-    Female1->setChecked(false);
+    updateVoiceViews();
     updateRomajiViews();
 }
 
 void TForm1::saveSettings()
 {
-    IniFile ini(SettingsStore::settingsPath(QDir::currentPath()));
-    if (!SettingsStore::save(ini, m_state, Male1->isChecked()))
+    IniFile ini(m_settingsPath);
+    if (!SettingsStore::save(ini, m_state))
         m_services.dialogs.error(this, ini.errorString());
 }
 

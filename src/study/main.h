@@ -13,6 +13,7 @@
 #include <vector>
 
 class QAction;
+class QActionGroup;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -45,7 +46,9 @@ class TForm1 : public QMainWindow, public StudyHost
 public:
     static constexpr double kFrameDelayMs = 849.7; // between two frames of the stroke animation
 
-    explicit TForm1(Services &services, QWidget *parent = nullptr);
+    // settingsPath: the kana.ini the choices are read from at the start and
+    // written to at the close.
+    TForm1(Services &services, const QString &settingsPath, QWidget *parent = nullptr);
     ~TForm1() override;
 
     // The windows it opens, created after it at start-up.
@@ -53,8 +56,8 @@ public:
 
     // StudyHost: what the other windows are given.
     const StudyState &state() const override { return m_state; }
-    void pickKana(int row, int column) override;
-    void selectKana(int row, int column) override;
+    void pickKana(GridCell cell) override;
+    void selectKana(GridCell cell) override;
     LibrarySlot &fontSlot() override { return m_fontSlot; }
     LibrarySlot &voiceSlot() override { return m_voiceSlot; }
     QPoint windowPosition() const override { return frameGeometry().topLeft(); }
@@ -155,13 +158,15 @@ private:
     void animationStep();
     void finishIfIdle();
 
-    void switchFont(Syllabary syllabary, const QString &library);
+    void switchFont(Syllabary syllabary, ResourceNames::KanaFont font);
     void updateAlphabetViews();
     void updateFontViews();
     void updateRomajiViews();
     void updateAudioViews();
+    void updateVoiceViews();
 
     Services &m_services;
+    const QString m_settingsPath;
     StudyWindows m_windows;
     bool m_aboutShownBefore = false;
     StudyState m_state;
@@ -200,6 +205,7 @@ private:
     QAction *Font21 = nullptr;
     QAction *Font12 = nullptr;
     QAction *Font22 = nullptr;
+    QActionGroup *m_fontItems = nullptr; // Font11 … Font22: one is ticked
     QAction *Male1 = nullptr;
     QAction *Female1 = nullptr;
     QAction *BaseAlphabet1 = nullptr;

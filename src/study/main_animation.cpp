@@ -5,7 +5,6 @@
 #include "platform/sound/sound_player.h"
 
 #include <QAction>
-#include <QLabel>
 
 using namespace KanaCatalogue;
 
@@ -15,7 +14,7 @@ using namespace KanaCatalogue;
 // goes on with its remaining frames, at once if its frame is already due.
 void TForm1::ImageAnimateClick()
 {
-    const int cell = m_state.cell();
+    const GridCell cell = m_state.cell();
     if (isEmpty(cell) || m_fontFailed)
         return;
     const int last = lastFrame(cell, m_state.syllabary);
@@ -38,7 +37,7 @@ void TForm1::animationStep()
 {
     Animation &current = m_animations.back();
     const int frame = current.frame;
-    const QString name = QString::fromUtf8(romaji(m_state.cell()).data()) + QString::number(frame);
+    const QString name = ResourceNames::framePicture(romaji(m_state.cell()), frame);
     ResourceLibrary *library = loadFontLibrary();
     if (!library) {
         // The window is closing: no frame is left to show.
@@ -63,7 +62,7 @@ void TForm1::animationStep()
 
 void TForm1::ImageAudioClick()
 {
-    ResourceLibrary *voices = m_voiceSlot.load(m_services.packsDir, m_state.voiceLibrary);
+    ResourceLibrary *voices = m_voiceSlot.load(m_services.packsDir, m_state.voiceLibrary());
     if (!voices) {
         m_services.dialogs.error(this, QStringLiteral("Failed to load Audio support DLL "));
         close();
@@ -71,21 +70,26 @@ void TForm1::ImageAudioClick()
     }
     if (!m_state.audioOn)
         return;
-    m_services.sound.play(*voices, Label1->text().trimmed());
+    m_services.sound.play(*voices, m_state.soundName);
 }
 
 void TForm1::Male1Click()
 {
-    Female1->setChecked(false);
-    Male1->setChecked(true);
-    m_state.voiceLibrary = QStringLiteral("male.dll");
+    m_state.voice = ResourceNames::Voice::Male;
+    updateVoiceViews();
 }
 
 void TForm1::Female1Click()
 {
-    Female1->setChecked(true);
-    Male1->setChecked(false);
-    m_state.voiceLibrary = QStringLiteral("female.dll");
+    m_state.voice = ResourceNames::Voice::Female;
+    updateVoiceViews();
+}
+
+void TForm1::updateVoiceViews()
+{
+    // The mixed voice, chosen at every start, has no item of its own.
+    Male1->setChecked(m_state.voice == ResourceNames::Voice::Male);
+    Female1->setChecked(m_state.voice == ResourceNames::Voice::Female);
 }
 
 void TForm1::AudioOff1Click()

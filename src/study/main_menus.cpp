@@ -38,6 +38,11 @@ void TForm1::createMenus()
     KataKana2->menuAction()->setCheckable(true);
     Font12 = item(KataKana2, "Font12", QStringLiteral("Font 1"), true);
     Font22 = item(KataKana2, "Font22", QStringLiteral("Font 2"), true);
+    // Exactly one font item is ticked at any time.
+    m_fontItems = new QActionGroup(this);
+    m_fontItems->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    for (QAction *font : {Font11, Font21, Font12, Font22})
+        m_fontItems->addAction(font);
     connect(Font11, &QAction::triggered, this, &TForm1::Font11Click);
     connect(Font21, &QAction::triggered, this, &TForm1::Font21Click);
     connect(Font12, &QAction::triggered, this, &TForm1::Font12Click);
@@ -88,10 +93,10 @@ void TForm1::createMenus()
     Font11->setChecked(true);
 }
 
-void TForm1::switchFont(Syllabary syllabary, const QString &library)
+void TForm1::switchFont(Syllabary syllabary, ResourceNames::KanaFont font)
 {
     m_state.syllabary = syllabary;
-    m_state.fontLibrary = library;
+    m_state.fontLibrary = ResourceNames::fontLibrary(syllabary, font);
     updateFontViews();
     LoadRowGlyphs(m_state.row);
     clickRowButton(m_state.column);
@@ -99,38 +104,38 @@ void TForm1::switchFont(Syllabary syllabary, const QString &library)
 
 void TForm1::Font11Click()
 {
-    switchFont(Syllabary::Hiragana, QStringLiteral("hiralib1"));
+    switchFont(Syllabary::Hiragana, ResourceNames::KanaFont::Font1);
 }
 void TForm1::Font21Click()
 {
-    switchFont(Syllabary::Hiragana, QStringLiteral("hiralib2"));
+    switchFont(Syllabary::Hiragana, ResourceNames::KanaFont::Font2);
 }
 void TForm1::Font12Click()
 {
-    switchFont(Syllabary::Katakana, QStringLiteral("katalib1"));
+    switchFont(Syllabary::Katakana, ResourceNames::KanaFont::Font1);
 }
 void TForm1::Font22Click()
 {
-    switchFont(Syllabary::Katakana, QStringLiteral("Katalib2"));
+    switchFont(Syllabary::Katakana, ResourceNames::KanaFont::Font2);
 }
 
 void TForm1::updateFontViews()
 {
-    // Exactly one font item is ticked; a name that is none of the four keeps the first.
-    const QString lower = m_state.fontLibrary.toLower();
-    QAction *ticked = lower == QLatin1String("hiralib2")   ? Font21
-                      : lower == QLatin1String("katalib1") ? Font12
-                      : lower == QLatin1String("katalib2") ? Font22
-                                                           : Font11;
-    for (QAction *font : {Font11, Font21, Font12, Font22})
-        font->setChecked(font == ticked);
+    // A name that is none of the four libraries keeps the first item ticked.
+    Syllabary syllabary = Syllabary::Hiragana;
+    ResourceNames::KanaFont font = ResourceNames::KanaFont::Font1;
+    ResourceNames::parseFontLibrary(m_state.fontLibrary, &syllabary, &font);
+    const bool first = font == ResourceNames::KanaFont::Font1;
+    QAction *ticked =
+        syllabary == Syllabary::Hiragana ? (first ? Font11 : Font21) : (first ? Font12 : Font22);
+    ticked->setChecked(true);
     Hiragana2->menuAction()->setChecked(m_state.syllabary == Syllabary::Hiragana);
     KataKana2->menuAction()->setChecked(m_state.syllabary == Syllabary::Katakana);
 }
 
 void TForm1::ShowRomaji1Click()
 {
-    m_state.romajiShown = ShowRomaji1->text() != QLatin1String("Hide Romaji");
+    m_state.romajiShown = !m_state.romajiShown;
     updateRomajiViews();
 }
 
@@ -148,5 +153,5 @@ void TForm1::Exit1Click()
 
 void TForm1::HelpTopics1Click()
 {
-    m_services.help.showHelp(QStringLiteral("Miravel.HLP"), 0);
+    m_services.help.showHelp(ResourceNames::text(ResourceNames::kHelpFile), 0);
 }

@@ -13,13 +13,7 @@
 #include <QToolButton>
 
 using namespace KanaCatalogue;
-
-namespace {
-QString text(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-} // namespace
+using ResourceNames::text;
 
 void TForm1::SpeedButton1Click()
 {
@@ -52,15 +46,15 @@ void TForm1::selectColumn(int column)
     // After the font library failed the window is closing: nothing more is shown.
     if (m_fontFailed)
         return;
-    const int cell = cellIndex(m_state.row, column);
+    const GridCell cell{m_state.row, column};
     Label1->setText(text(pronunciationLabel(cell)));
     Label1->adjustSize();
     m_state.column = column;
-    const QString name = text(romaji(cell));
+    m_state.soundName = ResourceNames::cellSound(cell);
     ResourceLibrary *library = loadFontLibrary();
     if (!library)
         return;
-    setDisplayImage(library->picture(name, pictureScale()));
+    setDisplayImage(library->picture(ResourceNames::stillPicture(romaji(cell)), pictureScale()));
 }
 
 ResourceLibrary *TForm1::loadFontLibrary()
@@ -96,13 +90,13 @@ void TForm1::setDisplayImage(const QImage &image)
 
 void TForm1::LoadRowGlyphs(int row)
 {
-    const QString prefix =
-        m_state.syllabary == Syllabary::Hiragana ? QStringLiteral("G") : QStringLiteral("K");
-    for (int k = 1; k <= 5; ++k) {
-        const QImage picture = builtInPicture(prefix + QString::number(row) + QString::number(k));
+    for (int k = 1; k <= kColumns; ++k) {
+        const GridCell cell{row, k};
+        const QImage picture =
+            builtInPicture(ResourceNames::rowButtonPicture(m_state.syllabary, cell));
         m_speedButtons[k - 1]->setIcon(QPixmap::fromImage(picture));
-        m_speedButtons[k - 1]->setToolTip(
-            text(romaji(cellIndex(row, k))).remove(QLatin1String("xx")));
+        // An empty cell has no tip.
+        m_speedButtons[k - 1]->setToolTip(isEmpty(cell) ? QString() : text(romaji(cell)));
     }
 }
 

@@ -39,23 +39,23 @@ void TForm1::openModal(ModalForm *window, std::function<void()> returned)
     window->showModal();
 }
 
-void TForm1::pickKana(int row, int column)
+void TForm1::pickKana(GridCell cell)
 {
-    m_state.column = column;
-    m_state.row = row;
-    m_state.tableChoice = column;
-    if (KanaCatalogue::isVoicedRow(row))
+    m_state.column = cell.column;
+    m_state.row = cell.row;
+    m_state.tableChoice = cell.column;
+    if (KanaCatalogue::isVoicedRow(cell.row))
         m_state.fullAlphabet = true;
 }
 
-void TForm1::selectKana(int row, int column)
+void TForm1::selectKana(GridCell cell)
 {
-    m_state.row = row;
-    if (KanaCatalogue::isVoicedRow(row))
+    m_state.row = cell.row;
+    if (KanaCatalogue::isVoicedRow(cell.row))
         m_state.fullAlphabet = true;
     updateAlphabetViews();
-    LoadRowGlyphs(row);
-    clickRowButton(column);
+    LoadRowGlyphs(cell.row);
+    clickRowButton(cell.column);
 }
 
 void TForm1::hideForModal()

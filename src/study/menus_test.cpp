@@ -188,10 +188,9 @@ void MenusTest::helpTopics()
 {
     StudyFixture f;
     TForm1 &form = f.start();
+    f.scheduler.runFor(250);
     QTest::keyClick(&form, Qt::Key_F1);
-    QCOMPARE(f.help.requests().size(), 1);
-    QCOMPARE(f.help.requests().first().fileName, "Miravel.HLP");
-    QCOMPARE(f.help.requests().first().context, 0);
+    QCOMPARE(f.help.requests(), (QList<HelpRequest>{{"Miravel.HLP", 0, 250}}));
 }
 
 void MenusTest::exitSavesAndEnds()

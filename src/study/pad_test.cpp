@@ -47,6 +47,10 @@ private slots:
     void rightDragDrawsOnTheWipedPad();
     void secondPressOfADoubleClickDraws_data();
     void secondPressOfADoubleClickDraws();
+    void recordsEachStrokeWithItsTimes();
+    void wipingClearsTheStrokes_data();
+    void wipingClearsTheStrokes();
+    void padOfAnotherSize();
 };
 
 void PadTest::drawsWhileAButtonIsHeld()
@@ -178,7 +182,7 @@ void PadTest::rightClickStepsThroughRow13()
 {
     StudyFixture f;
     TForm1 &form = f.start();
-    f.select(13, 1);
+    f.select({13, 1});
     auto *label = form.findChild<QLabel *>(QStringLiteral("Label1"));
     QStringList seen;
     QList<int> columns;
@@ -206,6 +210,101 @@ void PadTest::rightDragDrawsOnTheWipedPad()
     QTest::mouseRelease(p, Qt::RightButton, {}, QPoint(160, 100));
     QCOMPARE(p->surface().pixelColor(90, 10), QColor(Qt::white));
     QCOMPARE(p->surface().pixelColor(90, 100), QColor(Qt::black));
+}
+
+Q_DECLARE_METATYPE(DrawnStroke)
+
+// A stroke as "x,y@time …", for the failure messages.
+static char *toString(const DrawnStroke &stroke)
+{
+    QStringList points;
+    for (qsizetype i = 0; i < stroke.points.size(); ++i)
+        points << QStringLiteral("%1,%2@%3")
+                      .arg(stroke.points[i].x())
+                      .arg(stroke.points[i].y())
+                      .arg(i < stroke.timesMs.size() ? stroke.timesMs[i] : -1);
+    return QTest::toString(points.join(u' '));
+}
+
+void PadTest::recordsEachStrokeWithItsTimes()
+{
+    StudyFixture f;
+    TForm1 &form = f.start();
+    PracticePad *p = pad(form);
+    f.scheduler.runFor(1000);
+    QTest::mousePress(p, Qt::LeftButton, {}, QPoint(20, 75));
+    f.scheduler.runFor(120.5);
+    QTest::mouseMove(p, QPoint(60, 75));
+    f.scheduler.runFor(30);
+    QTest::mouseMove(p, QPoint(100, 90));
+    QTest::mouseRelease(p, Qt::LeftButton, {}, QPoint(100, 90));
+    f.scheduler.runFor(500);
+    QTest::mouseMove(p, QPoint(150, 140));                    // the pen is up: no stroke
+    QTest::mouseClick(p, Qt::LeftButton, {}, QPoint(30, 30)); // a press without a move
+    QTest::mousePress(p, Qt::LeftButton, {}, QPoint(90, 10));
+    f.scheduler.runFor(40);
+    QTest::mouseMove(p, QPoint(90, 140));
+    QTest::mouseRelease(p, Qt::LeftButton, {}, QPoint(90, 140));
+
+    const QList<DrawnStroke> expected{
+        {{QPointF(20, 75), QPointF(60, 75), QPointF(100, 90)}, {1000, 1120.5, 1150.5}},
+        {{QPointF(90, 10), QPointF(90, 140)}, {1650.5, 1690.5}}};
+    QCOMPARE(p->strokes(), expected);
+    // What is kept is what is drawn.
+    QCOMPARE(p->surface().pixelColor(40, 75), QColor(Qt::black));
+    QCOMPARE(p->surface().pixelColor(30, 30), QColor(Qt::white));
+}
+
+void PadTest::wipingClearsTheStrokes_data()
+{
+    wipes_data();
+}
+
+void PadTest::wipingClearsTheStrokes()
+{
+    QFETCH(QString, how);
+    StudyFixture f;
+    TForm1 &form = f.start();
+    PracticePad *p = pad(form);
+    form.PaintBoxdrawpadMouseDown(Qt::LeftButton, Qt::LeftButton, QPoint(10, 10));
+    form.PaintBoxdrawpadMouseMove(QPoint(170, 140));
+    form.PaintBoxdrawpadMouseUp();
+    QCOMPARE(p->strokes().size(), 1);
+    if (how == "double") {
+        QTest::mouseDClick(p, Qt::LeftButton, {}, QPoint(60, 60));
+    } else if (how == "brush") {
+        QTest::mouseClick(form.findChild<QWidget *>(QStringLiteral("Image3")), Qt::LeftButton);
+    } else {
+        // A right press wipes and the drag goes on as a new stroke.
+        QTest::mousePress(p, Qt::RightButton, {}, QPoint(60, 60));
+        QTest::mouseMove(p, QPoint(80, 60));
+        QTest::mouseRelease(p, Qt::RightButton, {}, QPoint(80, 60));
+        QCOMPARE(p->strokes().size(), 1);
+        QCOMPARE(p->strokes().first().points, (Polyline{QPointF(60, 60), QPointF(80, 60)}));
+        return;
+    }
+    QVERIFY(p->strokes().isEmpty());
+}
+
+// The drawing test's pad: 100 × 100, its own clock, no window around it.
+void PadTest::padOfAnotherSize()
+{
+    VirtualScheduler clock;
+    PracticePad p(clock, QSize(100, 100));
+    p.setPenWidth(3);
+    QCOMPARE(p.size(), QSize(100, 100));
+    QCOMPARE(p.surface().size(), QSize(100, 100));
+    clock.runFor(5);
+    p.moveTo(QPoint(10, 50));
+    clock.runFor(10);
+    p.lineTo(QPoint(120, 50)); // beyond the edge: cut there
+    QCOMPARE(inkHeightAt(p.surface(), 99), 3);
+    QCOMPARE(p.strokes(), (QList<DrawnStroke>{{{QPointF(10, 50), QPointF(120, 50)}, {5, 15}}}));
+    p.clearStrokes();
+    QVERIFY(p.strokes().isEmpty());
+    QCOMPARE(inkHeightAt(p.surface(), 50), 3); // the picture stays
+    p.wipe();
+    QCOMPARE(inkPixels(p.surface()), 0);
 }
 
 void PadTest::secondPressOfADoubleClickDraws_data()

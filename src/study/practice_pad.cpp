@@ -1,17 +1,15 @@
 #include "study/practice_pad.h"
 
+#include "platform/time/scheduler.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace {
-constexpr QSize kPadSize(180, 150);
-const QRect kWipeArea(0, 0, 200, 200); // larger than the pad: wipes it whole
-} // namespace
-
-PracticePad::PracticePad(QWidget *parent)
-    : QWidget(parent), m_surface(kPadSize, QImage::Format_RGB32)
+PracticePad::PracticePad(const Clock &clock, QSize size, QWidget *parent)
+    : QWidget(parent), m_clock(clock), m_surface(size, QImage::Format_RGB32)
 {
     m_surface.fill(Qt::white);
+    setFixedSize(size);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::CrossCursor);
 }
@@ -19,6 +17,8 @@ PracticePad::PracticePad(QWidget *parent)
 void PracticePad::moveTo(QPoint point)
 {
     m_penPosition = point;
+    m_penDownMs = m_clock.nowMs();
+    m_strokeOpen = false;
 }
 
 void PracticePad::lineTo(QPoint point)
@@ -26,15 +26,29 @@ void PracticePad::lineTo(QPoint point)
     QPainter painter(&m_surface);
     painter.setPen(QPen(Qt::black, m_penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawLine(m_penPosition, point);
+
+    if (!m_strokeOpen) {
+        // The stroke starts where the pen went down, at the moment it did.
+        m_strokes.append({{QPointF(m_penPosition)}, {m_penDownMs}});
+        m_strokeOpen = true;
+    }
+    m_strokes.last().points.append(QPointF(point));
+    m_strokes.last().timesMs.append(m_clock.nowMs());
     m_penPosition = point;
     update();
 }
 
 void PracticePad::wipe()
 {
-    QPainter painter(&m_surface);
-    painter.fillRect(kWipeArea, Qt::white);
+    m_surface.fill(Qt::white);
+    clearStrokes();
     update();
+}
+
+void PracticePad::clearStrokes()
+{
+    m_strokes.clear();
+    m_strokeOpen = false;
 }
 
 void PracticePad::paintEvent(QPaintEvent *)

@@ -1,23 +1,39 @@
 #pragma once
 
+#include "strokes/drawn_stroke.h"
+
 #include <QImage>
+#include <QList>
 #include <QWidget>
 
-// The practice pad: a picture the pad owns, so what is drawn survives
-// repaints. It reports the mouse to its owner and draws what it is told.
+class Clock;
+
+// A practice pad: a picture the pad owns, so what is drawn survives
+// repaints. It reports the mouse to its owner and draws what it is told,
+// with a round black pen. Each stroke drawn (from a moveTo through the
+// lineTo calls that follow it) is also kept as a polyline, every point
+// stamped with the clock's time.
 class PracticePad : public QWidget
 {
     Q_OBJECT
 public:
-    explicit PracticePad(QWidget *parent = nullptr);
+    PracticePad(const Clock &clock, QSize size, QWidget *parent = nullptr);
 
     void moveTo(QPoint point);
     void lineTo(QPoint point);
+    // Clears the picture and the strokes kept.
     void wipe();
     void setPenWidth(int width) { m_penWidth = width; }
     int penWidth() const { return m_penWidth; }
     QPoint penPosition() const { return m_penPosition; }
     const QImage &surface() const { return m_surface; }
+
+    // The strokes drawn since the last wipe, in order. A press without a
+    // move draws nothing and leaves no stroke.
+    const QList<DrawnStroke> &strokes() const { return m_strokes; }
+    void clearStrokes();
+
+    QSize sizeHint() const override { return m_surface.size(); }
 
 signals:
     void mouseDown(Qt::MouseButton button, Qt::MouseButtons buttons, QPoint pos);
@@ -33,7 +49,11 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    const Clock &m_clock;
     QImage m_surface;
     QPoint m_penPosition;
+    double m_penDownMs = 0; // when the pen was put at m_penPosition by moveTo
     int m_penWidth = 1;
+    QList<DrawnStroke> m_strokes;
+    bool m_strokeOpen = false; // the next lineTo goes on with the last stroke
 };

@@ -10,17 +10,18 @@ class IniFile;
 // "parameters": font, allfont, voice, audio and romaji.
 namespace SettingsStore {
 
-// kana.ini in the given working directory.
-QString settingsPath(const QString &workingDir);
+// kana.ini in the given directory: the program passes its working directory.
+QString settingsPath(const QString &dir);
 
 // Reads the file into the persistent fields of state. A missing file or key
 // gives the defaults; comparisons are exact except the font name's, which is
-// compared lower-cased and kept as read. The voice always starts mixed.
+// compared without regard to case and kept as read. The voice always starts
+// mixed.
 void load(const IniFile &ini, StudyState &state);
 
 // Writes font, allfont, voice, audio and romaji, in that order, one key at a
-// time. maleTicked is the tick of the "Male" voice item. Stops at the first
-// key that cannot be written and returns false.
-bool save(IniFile &ini, const StudyState &state, bool maleTicked);
+// time. The voice is written "male" for the male voice and "female" for any
+// other. Stops at the first key that cannot be written and returns false.
+bool save(IniFile &ini, const StudyState &state);
 
 } // namespace SettingsStore

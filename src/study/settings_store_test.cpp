@@ -2,6 +2,7 @@
 #include "study/testing/study_fixture.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -58,6 +59,7 @@ private slots:
     void namesAreWrittenBackAsRead();
     void voiceIsWrittenButNotRead();
     void unwritableDirectory();
+    void theGivenFileNotTheWorkingDirectory();
 };
 
 void SettingsStoreTest::load_data()
@@ -140,7 +142,7 @@ void SettingsStoreTest::load()
     QCOMPARE(form.state().audioOn, audioCaption == "Audio Off");
     QCOMPARE(action(form, "ShowRomaji1")->text(), romajiCaption);
     QCOMPARE(form.findChild<QLabel *>("Label1")->isHidden(), romajiCaption != "Hide Romaji");
-    QCOMPARE(form.state().voiceLibrary, "voice.dll");
+    QCOMPARE(form.state().voiceLibrary(), "voice.dll");
     QVERIFY(!action(form, "Male1")->isChecked() && !action(form, "Female1")->isChecked());
     // Row 1, column 1 at every start.
     QCOMPARE(form.state().row, 1);
@@ -186,7 +188,7 @@ void SettingsStoreTest::voiceIsWrittenButNotRead()
     }
     StudyFixture f(dir.path());
     TForm1 &form = f.start();
-    QCOMPARE(form.state().voiceLibrary, "voice.dll");
+    QCOMPARE(form.state().voiceLibrary(), "voice.dll");
     QVERIFY(!action(form, "Male1")->isChecked());
     QCOMPARE(tickedFont(form), "Font22");
     QCOMPARE(f.shown(), (PictureId{4, 1, 0}));
@@ -203,6 +205,25 @@ void SettingsStoreTest::unwritableDirectory()
     QVERIFY(!form.isVisible());
     QVERIFY(f.ended);
     QVERIFY(!QFile::exists("/proc/kana.ini"));
+}
+
+// The window reads and writes the file it is given, whatever the process's
+// working directory holds.
+void SettingsStoreTest::theGivenFileNotTheWorkingDirectory()
+{
+    QTemporaryDir working;
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(working.path()));
+    writeFile(working.filePath("kana.ini"), "[parameters]\nfont=katalib1\n");
+    StudyFixture f;
+    writeFile(f.settingsPath(), "[parameters]\nfont=hiralib2\n");
+    TForm1 &form = f.start();
+    QCOMPARE(form.state().fontLibrary, "hiralib2");
+    form.AllAlphabet1Click();
+    form.close();
+    QVERIFY(QDir::setCurrent(previous));
+    QVERIFY(readFile(f.settingsPath()).contains("allfont=true\n"));
+    QCOMPARE(readFile(working.filePath("kana.ini")), QByteArray("[parameters]\nfont=katalib1\n"));
 }
 
 QTEST_MAIN(SettingsStoreTest)

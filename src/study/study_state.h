@@ -1,12 +1,13 @@
 #pragma once
 
 #include "catalogue/kana_catalogue.h"
+#include "catalogue/resource_names.h"
 
 #include <QString>
 
-// The study window's selection state. Other windows read and write it
-// through the study window; every handler that changes a field also updates
-// the controls that show it.
+// The study window's selection and options. Other windows read it through
+// the study window (StudyHost); every handler that changes a field also
+// updates the controls that show it.
 struct StudyState
 {
     static constexpr int kNoTableChoice = 100;
@@ -16,11 +17,15 @@ struct StudyState
     int tableChoice = kNoTableChoice; // column picked in the kana table, 100 for none
     bool fullAlphabet = false;        // false: row navigation skips the voiced rows
     Syllabary syllabary = Syllabary::Hiragana;
-    QString fontLibrary = QStringLiteral("hiralib1");
-    QString voiceLibrary = QStringLiteral("voice.dll");
+    // The font library as chosen or read from the settings, kept as spelled.
+    QString fontLibrary =
+        ResourceNames::fontLibrary(Syllabary::Hiragana, ResourceNames::KanaFont::Font1);
+    ResourceNames::Voice voice = ResourceNames::Voice::Mixed;
+    QString soundName; // the sound of the kana shown, empty for an empty cell or none
     bool audioOn = true;
     bool romajiShown = true;
     bool penDown = false;
 
-    int cell() const { return KanaCatalogue::cellIndex(row, column); }
+    GridCell cell() const { return {row, column}; }
+    QString voiceLibrary() const { return ResourceNames::voiceLibrary(voice); }
 };

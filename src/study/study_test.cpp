@@ -171,7 +171,7 @@ void StudyWindowTest::rowNavigation()
         visited << form.state().row;
         // The display and the label follow the row's first cell after each move.
         const int cell = cellIndex(form.state().row, form.state().column);
-        QCOMPARE(label(form)->text(), QString::fromLatin1(pronunciationLabel(cell).data()));
+        QCOMPARE(label(form)->text(), ResourceNames::text(pronunciationLabel(cell)));
         QCOMPARE(f.shown(), (PictureId{1, cell, 0}));
     }
     QCOMPARE(visited, rows);
@@ -203,7 +203,7 @@ void StudyWindowTest::cellsShowTheirPicture()
     QFETCH(PictureId, picture);
     StudyFixture f;
     TForm1 &form = f.start();
-    f.select(row, column);
+    f.select({row, column});
     QCOMPARE(form.state().column, column);
     QCOMPARE(label(form)->text(), labelText);
     QCOMPARE(f.shown(), picture);

@@ -152,3 +152,52 @@ QIcon programIcon()
     return icon;
 }
 } // namespace ToolIcons
+
+namespace ToolIcons {
+QIcon lightBulb()
+{
+    const auto bulb = [](bool enabled) {
+        return draw(16, [enabled](QPainter &p) {
+            // The glass: a round top narrowing into a neck above the base.
+            QPainterPath glass;
+            glass.moveTo(5.5, 11);
+            glass.cubicTo(5.5, 8.5, 2.5, 7.5, 2.5, 5.5);
+            glass.arcTo(QRectF(2.5, 0.5, 11, 10), 180, -180);
+            glass.cubicTo(13.5, 7.5, 10.5, 8.5, 10.5, 11);
+            glass.closeSubpath();
+            if (enabled) {
+                // Light around the bulb, then the glowing glass.
+                p.setPen(Qt::NoPen);
+                p.setBrush(QColor(255, 255, 160, 110));
+                p.drawEllipse(QRectF(0.5, -1, 15, 13));
+                QRadialGradient glow(QPointF(6.5, 4), 7);
+                glow.setColorAt(0, QColor(255, 255, 235));
+                glow.setColorAt(0.5, QColor(255, 240, 60));
+                glow.setColorAt(1, QColor(240, 180, 0));
+                p.setBrush(glow);
+                p.setPen(QPen(QColor(150, 100, 0), 0.9));
+            } else {
+                p.setBrush(Qt::NoBrush);
+                p.setPen(QPen(QColor(140, 140, 140), 0.9));
+            }
+            p.drawPath(glass);
+            // The filament, seen through the glass.
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(enabled ? QColor(200, 90, 0) : QColor(170, 170, 170), 0.8));
+            p.drawPolyline(
+                QPolygonF{{6.5, 10.5}, {6.5, 6.5}, {7.5, 5}, {8.5, 6.5}, {9.5, 5}, {9.5, 10.5}});
+            // The screw base.
+            p.setPen(QPen(enabled ? QColor(70, 70, 70) : QColor(140, 140, 140), 0.8));
+            p.setBrush(enabled ? QColor(170, 170, 170) : Qt::transparent);
+            p.drawRect(QRectF(5.5, 11, 5, 3));
+            p.drawLine(QPointF(5.5, 12.5), QPointF(10.5, 12.5));
+            p.setBrush(enabled ? QColor(90, 90, 90) : Qt::transparent);
+            p.drawRect(QRectF(6.5, 14, 3, 1.5));
+        });
+    };
+    QIcon icon;
+    icon.addPixmap(bulb(true), QIcon::Normal);
+    icon.addPixmap(bulb(false), QIcon::Disabled);
+    return icon;
+}
+} // namespace ToolIcons

@@ -15,4 +15,7 @@ QIcon programIcon();   // the window icon: a yellow あ on navy
 // The test windows' speaker buttons: a grey speaker with red sound lines,
 // a pale outline while disabled; 16 × 16.
 QIcon speakerButton();
+// The drawing test's Show Answer button: a bright light bulb with a grey
+// screw base, a grey outline while disabled; 16 × 16.
+QIcon lightBulb();
 } // namespace ToolIcons

@@ -67,7 +67,7 @@ void WindowsTest::testWindowHidesTheStudyWindow()
     windows.recognition = &test;
     windows.drawing = &test;
     form.setWindows(windows);
-    f.select(4, 3);
+    f.select({4, 3});
     QCOMPARE(f.shown(), (PictureId{1, 18, 0}));
 
     form.findChild<QAction *>(item)->trigger();
@@ -106,14 +106,14 @@ void WindowsTest::kanaTablePick()
     StudyWindows windows;
     windows.kanaTable = &table;
     form.setWindows(windows);
-    f.select(2, 3);
+    f.select({2, 3});
 
     QTest::mouseClick(form.findChild<QWidget *>(QStringLiteral("ImageTableLookup")),
                       Qt::LeftButton);
     QVERIFY(table.isVisible());
     QCOMPARE(form.state().tableChoice, StudyState::kNoTableChoice);
     if (column)
-        form.pickKana(row, column);
+        form.pickKana({row, column});
     table.close();
 
     QVERIFY(form.isVisible());

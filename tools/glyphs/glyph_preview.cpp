@@ -15,7 +15,7 @@ namespace {
 int cellOf(const QString &romaji)
 {
     for (int cell = 1; cell <= KanaCatalogue::kCells; ++cell)
-        if (QString::fromUtf8(KanaCatalogue::romaji(cell).data()) == romaji)
+        if (KanaCatalogue::romaji(cell) == romaji.toStdString())
             return cell;
     return 0;
 }

@@ -93,7 +93,8 @@ void ArtworkTest::syllable_data()
     for (const FontPackSpec &spec : fontPackSpecs())
         for (int cell = 1; cell <= KanaCatalogue::kCells; ++cell)
             if (!KanaCatalogue::isEmpty(cell))
-                QTest::addRow("%s %s", qPrintable(spec.name), KanaCatalogue::romaji(cell).data())
+                QTest::addRow("%s %s", qPrintable(spec.name),
+                              qPrintable(text(KanaCatalogue::romaji(cell))))
                     << spec.name << cell;
 }
 

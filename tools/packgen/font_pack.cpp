@@ -4,6 +4,7 @@
 #include "kana_glyphs.h"
 #include "parallel.h"
 #include "platform/resources/pack_format.h"
+#include "platform/resources/resource_library.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,9 +21,8 @@ FontPack::FontPack(const FontPackSpec &spec, const QString &strokesDir) : m_spec
             continue;
         KanaArtwork k;
         k.cell = cell;
-        k.romaji = QString::fromLatin1(KanaCatalogue::romaji(cell));
-        const std::string_view kana = KanaCatalogue::kana(cell, spec.syllabary);
-        k.kana = QString::fromUtf8(kana.data(), qsizetype(kana.size()));
+        k.romaji = ResourceNames::text(KanaCatalogue::romaji(cell));
+        k.kana = ResourceNames::text(KanaCatalogue::kana(cell, spec.syllabary));
         k.lastFrame = KanaCatalogue::lastFrame(cell, spec.syllabary);
         k.outline = glyphs.outline(cell);
         m_kana << k;
@@ -90,7 +90,7 @@ bool FontPack::write(const QString &packsDir, QString *error) const
     parallelFor(int(m_kana.size()), [&](int i) {
         const KanaArtwork &k = m_kana[i];
         for (size_t s = 0; s < KanaArtwork::kScales.size(); ++s)
-            entries[i] << Entry{k.romaji, KanaArtwork::kScales[s],
+            entries[i] << Entry{k.stillName(), KanaArtwork::kScales[s],
                                 PackFormat::encodePicture(k.still[s])};
         for (size_t s = 0; s < KanaArtwork::kScales.size(); ++s)
             for (qsizetype f = 0; f < k.frames[s].size(); ++f)
@@ -99,7 +99,7 @@ bool FontPack::write(const QString &packsDir, QString *error) const
     });
     PackWriter writer;
     bool ok =
-        writer.create(QDir(packsDir).filePath(m_spec.name + QStringLiteral(".pack")),
+        writer.create(QDir(packsDir).filePath(ResourceLibrary::packFileName(m_spec.name)),
                       QString::fromLatin1(PackFormat::kKindFont), m_spec.title, m_spec.source);
     for (const QList<Entry> &kanaEntries : entries)
         for (const Entry &e : kanaEntries)

@@ -1,11 +1,21 @@
 #include "font_pack_spec.h"
 
+#include "catalogue/resource_names.h"
+#include "platform/resources/resource_library.h"
+
 namespace {
-FontPackSpec spec(const char *name, KanaFont font, Syllabary syllabary)
+// Font 1 of each syllabary is drawn from Klee One, Font 2 from Noto Sans CJK.
+FontPackSpec spec(Syllabary syllabary, ResourceNames::KanaFont library)
 {
     const bool hiragana = syllabary == Syllabary::Hiragana;
-    const bool klee = font == KanaFont::Klee;
-    FontPackSpec s{QString::fromLatin1(name), font, syllabary, {}, {}, {}};
+    const bool klee = library == ResourceNames::KanaFont::Font1;
+    const KanaFont font = klee ? KanaFont::Klee : KanaFont::Noto;
+    FontPackSpec s{ResourceLibrary::packName(ResourceNames::fontLibrary(syllabary, library)),
+                   font,
+                   syllabary,
+                   {},
+                   {},
+                   {}};
     s.title = QStringLiteral("%1 in %2")
                   .arg(hiragana ? "Hiragana" : "Katakana",
                        klee ? "Klee One SemiBold" : "Noto Sans CJK JP");
@@ -20,8 +30,7 @@ FontPackSpec spec(const char *name, KanaFont font, Syllabary syllabary)
 
 QList<FontPackSpec> fontPackSpecs()
 {
-    return {spec("hiralib1", KanaFont::Klee, Syllabary::Hiragana),
-            spec("katalib1", KanaFont::Klee, Syllabary::Katakana),
-            spec("hiralib2", KanaFont::Noto, Syllabary::Hiragana),
-            spec("katalib2", KanaFont::Noto, Syllabary::Katakana)};
+    using ResourceNames::KanaFont;
+    return {spec(Syllabary::Hiragana, KanaFont::Font1), spec(Syllabary::Katakana, KanaFont::Font1),
+            spec(Syllabary::Hiragana, KanaFont::Font2), spec(Syllabary::Katakana, KanaFont::Font2)};
 }

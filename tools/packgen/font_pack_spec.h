@@ -9,7 +9,7 @@
 // the stroke data file its frames come from.
 struct FontPackSpec
 {
-    QString name; // the library name, also the file's base name: "hiralib1"
+    QString name; // the pack's name, also its file's base name (the library name in lower case)
     KanaFont font;
     Syllabary syllabary;
     QString title;

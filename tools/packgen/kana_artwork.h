@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogue/resource_names.h"
+#include "partition.h"
 #include "strokes/stroke_data.h"
 
 #include <QByteArray>
@@ -34,5 +36,10 @@ struct KanaArtwork
     // nothing without stroke data.
     void makeFrames(const std::array<double, 2> &halfWidth);
 
-    QString frameName(int frame) const { return romaji + QString::number(frame); }
+    // The names of the pictures in the pack.
+    QString stillName() const { return ResourceNames::stillPicture(KanaCatalogue::romaji(cell)); }
+    QString frameName(int frame) const
+    {
+        return ResourceNames::framePicture(KanaCatalogue::romaji(cell), frame);
+    }
 };

@@ -1,13 +1,11 @@
 #include "builtin_picture_set.h"
 
 #include "catalogue/kana_catalogue.h"
+#include "catalogue/resource_names.h"
 #include "kana_bitmap_fonts.h"
 
 namespace {
-QString text(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
+using ResourceNames::text;
 
 bool add(QList<NamedPicture> *pictures, const QString &name, const QImage &image,
          std::string_view kana, QString *error)
@@ -35,10 +33,9 @@ bool makeBuiltInPictures(QList<NamedPicture> *pictures, QString *error)
     }
     using namespace KanaCatalogue;
     for (Syllabary s : {Syllabary::Hiragana, Syllabary::Katakana}) {
-        const QString prefix = s == Syllabary::Hiragana ? QStringLiteral("G") : QStringLiteral("K");
-        for (int cell = 1; cell <= kCells; ++cell) {
-            const QString name =
-                prefix + QString::number(rowOfCell(cell)) + QString::number(columnOfCell(cell));
+        for (int index = 1; index <= kCells; ++index) {
+            const GridCell cell = GridCell::fromIndex(index);
+            const QString name = ResourceNames::rowButtonPicture(s, cell);
             QImage image(ShinonomeKana::kSize, ShinonomeKana::kSize, QImage::Format_Mono);
             image.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
             image.fill(0);
@@ -49,15 +46,18 @@ bool makeBuiltInPictures(QList<NamedPicture> *pictures, QString *error)
         }
     }
     for (Syllabary s : {Syllabary::Hiragana, Syllabary::Katakana}) {
-        const QString prefix = s == Syllabary::Hiragana ? QStringLiteral("X") : QStringLiteral("Q");
-        for (int cell = 1; cell <= kCells; ++cell)
-            if (!isEmpty(cell) && !add(pictures, prefix + text(romaji(cell)),
+        for (int index = 1; index <= kCells; ++index) {
+            const GridCell cell = GridCell::fromIndex(index);
+            if (!isEmpty(cell) && !add(pictures, ResourceNames::kanaPicture(s, romaji(cell)),
                                        cellFont.picture(kana(cell, s)), kana(cell, s), error))
                 return false;
+        }
     }
-    for (int p = 1; p <= kYooOnCount; ++p)
-        if (!add(pictures, text(yooOnPictureName(p)), cellFont.picture(yooOnKana(p)), yooOnKana(p),
-                 error))
+    for (int p = 1; p <= kYooOnCount; ++p) {
+        const YooOnPosition position{p};
+        if (!add(pictures, ResourceNames::yooOnPicture(position),
+                 cellFont.picture(yooOnKana(position)), yooOnKana(position), error))
             return false;
+    }
     return true;
 }

@@ -1,6 +1,8 @@
 #include "voice_texts.h"
 
 #include "catalogue/kana_catalogue.h"
+#include "catalogue/resource_names.h"
+#include "platform/resources/resource_library.h"
 
 #include <QHash>
 
@@ -56,10 +58,9 @@ const QHash<QString, QString> &phonemeInput()
 
 VoiceText textFor(std::string_view name, std::string_view kana)
 {
-    const QString key = QString::fromLatin1(name.data(), qsizetype(name.size()));
-    return VoiceText{
-        key, phonemeInput().value(key, QString::fromUtf8(kana.data(), qsizetype(kana.size()))),
-        readings().value(key)};
+    const QString key = ResourceNames::soundName(name);
+    return VoiceText{key, phonemeInput().value(key, ResourceNames::text(kana)),
+                     readings().value(key)};
 }
 
 } // namespace
@@ -81,10 +82,14 @@ const QList<VoiceText> &voiceTexts()
 
 const QList<VoiceSpec> &voiceSpecs()
 {
+    using ResourceNames::Voice;
+    const auto packOf = [](Voice voice) {
+        return ResourceLibrary::packName(ResourceNames::voiceLibrary(voice));
+    };
     static const QList<VoiceSpec> specs = {
-        {"voice", "Miravel voice (mixed)", "ja", 130, 75},
-        {"male", "Miravel voice (male)", "ja+m3", 130, 30},
-        {"female", "Miravel voice (female)", "ja+f3", 130, 60},
+        {packOf(Voice::Mixed), "Miravel voice (mixed)", "ja", 130, 75},
+        {packOf(Voice::Male), "Miravel voice (male)", "ja+m3", 130, 30},
+        {packOf(Voice::Female), "Miravel voice (female)", "ja+f3", 130, 60},
     };
     return specs;
 }

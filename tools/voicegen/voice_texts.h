@@ -19,7 +19,7 @@ const QList<VoiceText> &voiceTexts();
 // One pack: its file, title and espeak-ng voice settings.
 struct VoiceSpec
 {
-    QString packName; // "voice", "male", "female"
+    QString packName; // the voice library's pack: "voice", "male", "female"
     QString title;
     QString voice; // espeak-ng -v
     int speed;     // -s, words per minute

@@ -13,6 +13,16 @@
 #include <QStandardPaths>
 #include <cstdio>
 
+namespace {
+QString allPacks()
+{
+    QStringList names;
+    for (const VoiceSpec &spec : voiceSpecs())
+        names << spec.packName;
+    return names.join(u',');
+}
+} // namespace
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
@@ -25,9 +35,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption espeakOption(QStringLiteral("espeak"),
                                           QStringLiteral("The espeak-ng program."),
                                           QStringLiteral("program"), QStringLiteral("espeak-ng"));
-    const QCommandLineOption packsOption(
-        QStringLiteral("packs"), QStringLiteral("Comma-separated packs to make."),
-        QStringLiteral("names"), QStringLiteral("voice,male,female"));
+    const QCommandLineOption packsOption(QStringLiteral("packs"),
+                                         QStringLiteral("Comma-separated packs to make."),
+                                         QStringLiteral("names"), allPacks());
     parser.addOptions({outOption, espeakOption, packsOption});
     parser.process(app);
     if (!parser.isSet(outOption) || !parser.positionalArguments().isEmpty())

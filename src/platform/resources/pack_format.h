@@ -28,7 +28,8 @@ QByteArray encodePicture(const QImage &image);
 } // namespace PackFormat
 
 // Writes a new pack file in one transaction; the file appears complete or
-// not at all (it is written beside the target and renamed into place).
+// not at all. It is written beside the target and renamed into place, so an
+// old pack of the same name is replaced in one step, never missing between.
 class PackWriter
 {
 public:

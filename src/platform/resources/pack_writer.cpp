@@ -2,7 +2,28 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
+
+namespace {
+// Flushes a file or a directory to the disk; on failure errno says why.
+bool syncToDisk(const QByteArray &path, int flags)
+{
+    const int fd = ::open(path.constData(), flags | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return synced;
+}
+} // namespace
 
 QByteArray PackFormat::encodePicture(const QImage &image)
 {
@@ -88,11 +109,17 @@ bool PackWriter::commit()
         return false;
     sqlite3_close(m_db);
     m_db = nullptr;
-    QFile::remove(m_path);
-    if (!QFile::rename(m_tempPath, m_path)) {
-        m_error = QStringLiteral("cannot rename %1 to %2").arg(m_tempPath, m_path);
+    // The new pack is on the disk before its name is. rename(2) then puts it
+    // in the place of the old one in one step: a reader finds the old pack or
+    // the new one, never none, and one that has the old pack open keeps it.
+    const QByteArray temp = QFile::encodeName(m_tempPath);
+    if (!syncToDisk(temp, O_RDONLY) || ::rename(temp.constData(), QFile::encodeName(m_path)) != 0) {
+        m_error = QStringLiteral("cannot put %1 in place: %2")
+                      .arg(m_path, QString::fromLocal8Bit(std::strerror(errno)));
         QFile::remove(m_tempPath);
         return false;
     }
+    // The new name itself is made durable with its directory.
+    syncToDisk(QFile::encodeName(QFileInfo(m_path).absolutePath()), O_RDONLY | O_DIRECTORY);
     return true;
 }

@@ -4,11 +4,9 @@
 #include "platform/resources/pack_format.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <algorithm>
 #include <optional>
 #include <sqlite3.h>
@@ -17,6 +15,8 @@ namespace {
 
 // Nothing in a pack is near this size; a larger value is a broken or hostile file.
 constexpr int kMaxValueBytes = 64 * 1024 * 1024;
+
+constexpr QLatin1String kPackSuffix(".pack");
 
 bool isBareNameChar(QChar c)
 {
@@ -111,21 +111,28 @@ bool hasItsFullLength(sqlite3 *db, qint64 fileSize)
     return sqlite3_column_int64(count.get(), 0) * sqlite3_column_int64(size.get(), 0) == fileSize;
 }
 
-// A damaged page inside a pack is found by PRAGMA quick_check. It takes 20 to
-// 50 ms on a 3 MB pack and a library opens for every animation frame, so each
-// file is checked once per run: again only when it has been replaced or changed.
-bool passesQuickCheck(sqlite3 *db, const QFileInfo &file)
+// A damaged page inside a pack is found by PRAGMA quick_check.
+bool passesQuickCheck(sqlite3 *db)
 {
-    static QHash<QString, std::pair<QDateTime, qint64>> verified;
-    const std::pair<QDateTime, qint64> stamp{file.lastModified(), file.size()};
-    const QString key = file.absoluteFilePath();
-    if (verified.value(key) == stamp)
-        return true;
     Statement check(db, "PRAGMA quick_check");
     const std::optional<QByteArray> result = check ? check.firstColumn() : std::nullopt;
-    if (!result || *result != "ok" || sqlite3_step(check.get()) != SQLITE_DONE)
+    return result && *result == "ok" && sqlite3_step(check.get()) == SQLITE_DONE;
+}
+
+// Whether the pack at path, opened as db when it had the stamp before, is
+// sound: known to checks as it is, or found so now. The stamp is taken again
+// after the opening and after the check, so a file replaced or changed on the
+// way is neither skipped nor recorded.
+bool isSound(sqlite3 *db, const QString &path, const PackChecks::Stamp &before, PackChecks *checks)
+{
+    if (!checks)
+        return passesQuickCheck(db);
+    if (checks->isVerified(before) && PackChecks::stampOf(path) == before)
+        return true;
+    if (!passesQuickCheck(db))
         return false;
-    verified.insert(key, stamp);
+    if (PackChecks::stampOf(path) == before)
+        checks->markVerified(before);
     return true;
 }
 
@@ -151,11 +158,17 @@ QString ResourceLibrary::packFileName(const QString &libraryName)
         name.chop(4);
     if (name.isEmpty() || name.startsWith(u'.'))
         return {};
-    return name + QLatin1String(".pack");
+    return name + kPackSuffix;
 }
 
-std::unique_ptr<ResourceLibrary> ResourceLibrary::open(const QString &packsDir,
-                                                       const QString &libraryName)
+QString ResourceLibrary::packName(const QString &libraryName)
+{
+    const QString file = packFileName(libraryName);
+    return file.isEmpty() ? file : file.chopped(kPackSuffix.size());
+}
+
+std::unique_ptr<ResourceLibrary>
+ResourceLibrary::open(const QString &packsDir, const QString &libraryName, PackChecks *checks)
 {
     const QString fileName = packFileName(libraryName);
     if (fileName.isEmpty() || packsDir.isEmpty())
@@ -163,7 +176,8 @@ std::unique_ptr<ResourceLibrary> ResourceLibrary::open(const QString &packsDir,
     // An absolute path never reads as an SQLite "file:" URI.
     const QString path = QDir(packsDir).absoluteFilePath(fileName);
     const QFileInfo fileInfo(path);
-    if (!fileInfo.isFile() || !hasRollbackHeader(path))
+    const std::optional<PackChecks::Stamp> stamp = PackChecks::stampOf(path);
+    if (!fileInfo.isFile() || !stamp || !hasRollbackHeader(path))
         return nullptr;
 
     sqlite3 *db = nullptr;
@@ -180,7 +194,7 @@ std::unique_ptr<ResourceLibrary> ResourceLibrary::open(const QString &packsDir,
     std::unique_ptr<ResourceLibrary> library(new ResourceLibrary(db, fileName));
     if (!hasPackSchema(db))
         return nullptr;
-    if (!hasItsFullLength(db, fileInfo.size()) || !passesQuickCheck(db, fileInfo))
+    if (!hasItsFullLength(db, stamp->size) || !isSound(db, path, *stamp, checks))
         return nullptr;
     return library;
 }
@@ -222,7 +236,7 @@ QString ResourceLibrary::info(const QString &key) const
 
 ResourceLibrary *LibrarySlot::load(const QString &packsDir, const QString &libraryName)
 {
-    m_library = ResourceLibrary::open(packsDir, libraryName);
+    m_library = ResourceLibrary::open(packsDir, libraryName, &m_checks);
     return m_library.get();
 }
 

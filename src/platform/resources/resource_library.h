@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/resources/pack_checks.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -10,7 +12,7 @@ struct sqlite3;
 
 // One opened resource library: a pack file (see pack_format.h) found by its
 // library name in the packs directory. Names map to files case-insensitively
-// with ".dll" implied ("Katalib2", "katalib2.dll" → katalib2.pack); a name
+// with ".dll" implied ("Name", "name.dll" → name.pack); a name
 // that is not a bare file name never opens. A pack that is missing, not
 // SQLite, in WAL journal mode, truncated or of the wrong schema does not
 // open; damage inside it makes the lookups that meet it come back empty.
@@ -22,11 +24,15 @@ public:
     ResourceLibrary(const ResourceLibrary &) = delete;
     ResourceLibrary &operator=(const ResourceLibrary &) = delete;
 
-    // nullptr when the library does not open.
-    static std::unique_ptr<ResourceLibrary> open(const QString &packsDir,
-                                                 const QString &libraryName);
+    // nullptr when the library does not open. A pack is checked in full
+    // unless checks has found it sound as it is; a pack found sound is
+    // recorded there. Without checks, every opening checks in full.
+    static std::unique_ptr<ResourceLibrary>
+    open(const QString &packsDir, const QString &libraryName, PackChecks *checks = nullptr);
     // The file a library name stands for, or empty when the name is not a bare file name.
     static QString packFileName(const QString &libraryName);
+    // The same without ".pack" ("Name" → "name"): the name the generators give a pack.
+    static QString packName(const QString &libraryName);
 
     // A picture at the given scale (1 = 100 × 100 box), falling back to scale 1;
     // a null image when the pack has no picture of that name (any case) or it does not decode.
@@ -46,7 +52,8 @@ private:
 };
 
 // The slot that holds the library loaded last; each load releases the one
-// held before, even under the same name.
+// held before, even under the same name. It remembers the packs it has found
+// sound, so loading the same unchanged pack again is quick.
 class LibrarySlot
 {
 public:
@@ -54,9 +61,11 @@ public:
     ResourceLibrary *load(const QString &packsDir, const QString &libraryName);
     ResourceLibrary *current() const { return m_library.get(); }
     void release() { m_library.reset(); }
+    const PackChecks &checks() const { return m_checks; }
 
 private:
     std::unique_ptr<ResourceLibrary> m_library;
+    PackChecks m_checks;
 };
 
 // The packs directory of this installation: "packs" beside the executable in

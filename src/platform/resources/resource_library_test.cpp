@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -144,6 +145,9 @@ private slots:
     void damagedPageWhileOpen();
 
     void slotHoldsTheLastLoad();
+    void damagedCopyWithTheSameSizeAndTimeIsChecked_data();
+    void damagedCopyWithTheSameSizeAndTimeIsChecked();
+    void soundPackIsCheckedOnce();
 
 private:
     QTemporaryDir m_root;
@@ -483,6 +487,80 @@ void ResourceLibraryTest::slotHoldsTheLastLoad()
     QVERIFY(slot.load(m_packs, QStringLiteral("good")));
     slot.release();
     QVERIFY(!slot.current());
+}
+
+void ResourceLibraryTest::damagedCopyWithTheSameSizeAndTimeIsChecked_data()
+{
+    QTest::addColumn<bool>("inPlace");
+    QTest::newRow("written over it, as cp -p does") << true;
+    QTest::newRow("renamed into its place") << false;
+}
+
+// A slot has found a pack sound. A damaged copy of the same size then takes
+// its place with the same modification time, to the nanosecond: the slot
+// checks it again and does not open it.
+void ResourceLibraryTest::damagedCopyWithTheSameSizeAndTimeIsChecked()
+{
+    QFETCH(bool, inPlace);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("copied.pack"));
+    // A page whose damage only the full check finds: the pack opens when
+    // taken as found sound before.
+    QByteArray damaged;
+    for (qint64 page = 1; page < m_valid.size() / 4096 && damaged.isEmpty(); ++page) {
+        QVERIFY(writeFile(path, m_valid));
+        QVERIFY(garblePage(path, page));
+        PackChecks pretended;
+        pretended.markVerified(*PackChecks::stampOf(path));
+        if (!ResourceLibrary::open(dir.path(), QStringLiteral("copied")) &&
+            ResourceLibrary::open(dir.path(), QStringLiteral("copied"), &pretended))
+            damaged = readFile(path);
+    }
+    QCOMPARE(damaged.size(), m_valid.size());
+
+    QVERIFY(QFile::remove(path));
+    QVERIFY(writeFile(path, m_valid));
+    LibrarySlot slot;
+    QVERIFY(slot.load(dir.path(), QStringLiteral("copied")));
+    QCOMPARE(slot.checks().size(), 1);
+    const std::optional<PackChecks::Stamp> sound = PackChecks::stampOf(path);
+    QVERIFY(sound);
+
+    if (inPlace) {
+        QVERIFY(writeFile(path, damaged));
+    } else {
+        const QString beside = dir.filePath(QStringLiteral("beside"));
+        QVERIFY(writeFile(beside, damaged));
+        QCOMPARE(
+            ::rename(QFile::encodeName(beside).constData(), QFile::encodeName(path).constData()),
+            0);
+    }
+    const timespec times[2] = {sound->modified, sound->modified};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    const std::optional<PackChecks::Stamp> copy = PackChecks::stampOf(path);
+    QVERIFY(copy);
+    QCOMPARE(copy->size, sound->size);
+    QCOMPARE(copy->modified.tv_sec, sound->modified.tv_sec);
+    QCOMPARE(copy->modified.tv_nsec, sound->modified.tv_nsec);
+    QCOMPARE(copy->inode == sound->inode, inPlace);
+
+    QVERIFY(!slot.load(dir.path(), QStringLiteral("copied")));
+}
+
+// Loading an unchanged pack again takes it as found sound.
+void ResourceLibraryTest::soundPackIsCheckedOnce()
+{
+    LibrarySlot slot;
+    QVERIFY(slot.load(m_packs, QStringLiteral("good")));
+    const std::optional<PackChecks::Stamp> stamp =
+        PackChecks::stampOf(m_packs + QStringLiteral("/good.pack"));
+    QVERIFY(stamp);
+    QVERIFY(slot.checks().isVerified(*stamp));
+    QVERIFY(slot.load(m_packs, QStringLiteral("GOOD.dll")));
+    QCOMPARE(slot.checks().size(), 1);
+    // A pack that does not open is not recorded.
+    QVERIFY(!slot.load(m_packs, QStringLiteral("missing")));
+    QCOMPARE(slot.checks().size(), 1);
 }
 
 QTEST_GUILESS_MAIN(ResourceLibraryTest)

@@ -1,32 +1,12 @@
 #include "platform/sound/qt_sound_player.h"
 
 #include "platform/resources/resource_library.h"
+#include "platform/sound/audio_output.h"
 #include "platform/sound/sound_file.h"
 
 #include <QApplication>
 #include <QAudioSink>
 #include <QMediaDevices>
-
-namespace {
-// The length of the sink's buffer: several of the sink's 20 ms feeds, so a
-// busy window does not starve it, and short enough that a cut is prompt.
-constexpr qint64 kBufferUs = 150000;
-
-// The output to play to: the PulseAudio sink that PULSE_SINK names, where
-// there is one, else the default output. Qt names the device of every
-// stream it opens, which overrides PULSE_SINK, so the player looks it up.
-QAudioDevice outputDevice()
-{
-    const QByteArray named = qgetenv("PULSE_SINK");
-    if (!named.isEmpty()) {
-        const QList<QAudioDevice> outputs = QMediaDevices::audioOutputs();
-        for (const QAudioDevice &device : outputs)
-            if (device.id() == named)
-                return device;
-    }
-    return QMediaDevices::defaultAudioOutput();
-}
-} // namespace
 
 QtSoundPlayer::QtSoundPlayer(QObject *parent) : QObject(parent) {}
 
@@ -63,7 +43,7 @@ void QtSoundPlayer::start(const QByteArray &soundFile)
             QApplication::beep();
         return;
     }
-    const QAudioDevice device = outputDevice();
+    const QAudioDevice device = audioOutputDevice();
     if (device.isNull())
         return;
 
@@ -84,6 +64,6 @@ void QtSoundPlayer::start(const QByteArray &soundFile)
     // stream the buffer the last one was granted, and the server grants a
     // little less each time: after a few plays the buffer is shorter than one
     // feed and every stream plays silence. So each play asks for the full length.
-    m_sink->setBufferSize(format.bytesForDuration(kBufferUs));
+    m_sink->setBufferSize(format.bytesForDuration(kAudioBufferUs));
     m_sink->start(&m_buffer);
 }

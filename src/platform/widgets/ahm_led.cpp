@@ -1,11 +1,13 @@
 #include "platform/widgets/ahm_led.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QStyle>
+#include <QStyleOption>
 
-TAHMLed::TAHMLed(QWidget *parent) : QWidget(parent)
+TAHMLed::TAHMLed(QWidget *parent) : QAbstractButton(parent)
 {
+    setFocusPolicy(Qt::TabFocus); // a click leaves the focus where it was
     resize(sizeHint());
 }
 
@@ -23,7 +25,7 @@ void TAHMLed::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal size = qMin(width(), height()) - 1.0;
     const QRectF lamp((width() - size) / 2, (height() - size) / 2, size, size);
-    const QColor base = m_lit ? QColor(0, 200, 0) : QColor(210, 0, 0);
+    const QColor base = isLit() ? QColor(0, 200, 0) : QColor(210, 0, 0);
 
     // Light falls from the upper left: bright there, dark at the far rim.
     QRadialGradient shading(lamp.center() - QPointF(size * 0.15, size * 0.15), size * 0.65);
@@ -38,21 +40,10 @@ void TAHMLed::paintEvent(QPaintEvent *)
     painter.setBrush(QColor(255, 255, 255, 170));
     painter.drawEllipse(
         QRectF(lamp.x() + size * 0.22, lamp.y() + size * 0.16, size * 0.3, size * 0.22));
-}
 
-void TAHMLed::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton)
-        m_pressed = true;
-    QWidget::mousePressEvent(event);
-}
-
-void TAHMLed::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton)
-        return QWidget::mouseReleaseEvent(event);
-    const bool wasPressed = m_pressed;
-    m_pressed = false;
-    if (wasPressed && rect().contains(event->position().toPoint()))
-        emit clicked();
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
 }

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QWidget>
+#include <QAbstractButton>
 
 // An LED lamp: a shaded round lamp with a highlight, green when lit and red
-// when not. A click with the left button (pressed and released inside) emits
-// clicked().
-class TAHMLed : public QWidget
+// when not. A click with the left button (pressed and released inside), or
+// the space bar when it has the focus, emits clicked(); the click alone does
+// not switch the lamp, its owner does. Accessibility tools see a button.
+class TAHMLed : public QAbstractButton
 {
     Q_OBJECT
     Q_PROPERTY(bool lit READ isLit WRITE setLit)
@@ -18,15 +19,9 @@ public:
 
     QSize sizeHint() const override { return {15, 15}; }
 
-signals:
-    void clicked();
-
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     bool m_lit = false;
-    bool m_pressed = false;
 };

@@ -1,5 +1,6 @@
 #include "platform/widgets/ahm_led.h"
 
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -12,6 +13,8 @@ private slots:
     void lampColourFollowsLit();
     void clickedOnlyForALeftClickInside_data();
     void clickedOnlyForALeftClickInside();
+    void spaceBarClicks();
+    void accessibleAsAButton();
 };
 
 void TAHMLedTest::lampColourFollowsLit_data()
@@ -76,6 +79,33 @@ void TAHMLedTest::clickedOnlyForALeftClickInside()
     QTest::mouseRelease(&led, button, {}, releaseAt);
     QCOMPARE(spy.count(), clicks);
     QCOMPARE(led.isLit(), false); // a click alone does not switch the lamp
+}
+
+void TAHMLedTest::spaceBarClicks()
+{
+    TAHMLed led;
+    led.show();
+    led.setFocus();
+    QSignalSpy spy(&led, &TAHMLed::clicked);
+    QTest::keyClick(&led, Qt::Key_Space);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(led.isLit(), false);
+    QCOMPARE(led.focusPolicy(), Qt::TabFocus);
+}
+
+void TAHMLedTest::accessibleAsAButton()
+{
+    TAHMLed led;
+    led.setAccessibleName(QStringLiteral("Full alphabet"));
+    led.show();
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&led);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Button);
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Full alphabet"));
+    QVERIFY(iface->state().focusable);
+    QAccessibleActionInterface *actions = iface->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
 }
 
 QTEST_MAIN(TAHMLedTest)

@@ -9,6 +9,8 @@ TRxSpeedButton::TRxSpeedButton(QWidget *parent) : QToolButton(parent)
     setAutoRaise(true);
     setFocusPolicy(Qt::NoFocus);
     setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
     connect(this, &QToolButton::clicked, this, [this] {
         if (m_menu)
             openMenu();
@@ -18,11 +20,13 @@ TRxSpeedButton::TRxSpeedButton(QWidget *parent) : QToolButton(parent)
 void TRxSpeedButton::setDropDownMenu(QMenu *menu)
 {
     m_menu = menu;
+    update();
 }
 
 void TRxSpeedButton::setTransparent(bool transparent)
 {
     m_transparent = transparent;
+    setAutoFillBackground(!transparent);
     setAttribute(Qt::WA_NoSystemBackground, transparent);
     update();
 }
@@ -39,6 +43,8 @@ void TRxSpeedButton::paintEvent(QPaintEvent *event)
 {
     if (!m_transparent) {
         QToolButton::paintEvent(event);
+        if (m_menu)
+            paintDropDownMark();
         return;
     }
     // Only the picture, centred; the parent's colour shows around and through it.
@@ -48,4 +54,15 @@ void TRxSpeedButton::paintEvent(QPaintEvent *event)
     const QSize size = picture.deviceIndependentSize().toSize();
     painter.drawPixmap(
         QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size), picture);
+}
+
+void TRxSpeedButton::paintDropDownMark()
+{
+    // A small solid triangle pointing down, right of the caption.
+    QPainter painter(this);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    const double x = width() - 11, y = height() / 2.0 - 1;
+    painter.drawPolygon(QPolygonF{{x, y}, {x + 6, y}, {x + 3, y + 3}});
 }

@@ -4,10 +4,12 @@
 
 class QMenu;
 
-// A flat picture button with a caption. With a drop-down menu a click opens
-// the menu just below the button (the test windows' syllabary choice); with
-// a see-through face only its picture is painted, over whatever colour its
-// parent shows (the recognition test's answer cells over their marks).
+// A flat picture button with a caption. Its normal face is the button-face
+// colour of its palette. With a drop-down menu a click opens the menu just
+// below the button (the test windows' syllabary choice) and a small arrow
+// marks the button; with a see-through face only its picture is painted,
+// over whatever its parent shows (the recognition test's answer cells over
+// their marks).
 class TRxSpeedButton : public QToolButton
 {
     Q_OBJECT
@@ -29,6 +31,7 @@ protected:
 
 private:
     void openMenu();
+    void paintDropDownMark();
 
     QMenu *m_menu = nullptr;
     bool m_transparent = false;

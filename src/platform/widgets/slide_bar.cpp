@@ -13,36 +13,23 @@ constexpr int kGrooveHeight = 4;
 constexpr int kMaxThumbHeight = 21;
 } // namespace
 
-TSlideBar::TSlideBar(QWidget *parent) : QWidget(parent)
+TSlideBar::TSlideBar(QWidget *parent) : QAbstractSlider(parent)
 {
+    setOrientation(Qt::Horizontal);
     setFocusPolicy(Qt::StrongFocus);
+    setRange(1, 10);
+    setValue(1);
+    setSingleStep(1);
+    connect(this, &QAbstractSlider::valueChanged, this, &TSlideBar::changed);
     resize(sizeHint());
 }
 
-void TSlideBar::setMin(int min)
+void TSlideBar::sliderChange(SliderChange change)
 {
-    m_min = min;
-    m_max = std::max(m_max, min);
-    update();
-    setPosition(m_position);
-}
-
-void TSlideBar::setMax(int max)
-{
-    m_max = max;
-    m_min = std::min(m_min, max);
-    update();
-    setPosition(m_position);
-}
-
-void TSlideBar::setPosition(int position)
-{
-    position = std::clamp(position, m_min, m_max);
-    if (position == m_position)
-        return;
-    m_position = position;
-    update();
-    emit changed(m_position);
+    // A page is a fifth of the range, at least one step.
+    if (change == SliderRangeChange)
+        setPageStep(std::max(1, int((qint64(maximum()) - minimum()) / 5)));
+    QAbstractSlider::sliderChange(change);
 }
 
 int TSlideBar::trackLeft() const
@@ -57,31 +44,26 @@ int TSlideBar::trackRight() const
 
 int TSlideBar::thumbCentre(int position) const
 {
-    if (m_max == m_min)
+    if (maximum() == minimum())
         return trackLeft();
-    const double fraction = double(position - m_min) / double(m_max - m_min);
+    const double fraction = (double(position) - minimum()) / (double(maximum()) - minimum());
     return trackLeft() + int(std::lround(fraction * (trackRight() - trackLeft())));
 }
 
 QRect TSlideBar::thumbRect() const
 {
     const int thumbHeight = std::min(height() - 2, kMaxThumbHeight);
-    return QRect(thumbCentre(m_position) - kThumbWidth / 2, (height() - thumbHeight) / 2,
-                 kThumbWidth, thumbHeight);
+    return QRect(thumbCentre(value()) - kThumbWidth / 2, (height() - thumbHeight) / 2, kThumbWidth,
+                 thumbHeight);
 }
 
 int TSlideBar::positionAt(int x) const
 {
     const int span = trackRight() - trackLeft();
     if (span <= 0)
-        return m_min;
+        return minimum();
     const double fraction = std::clamp(double(x - trackLeft()) / span, 0.0, 1.0);
-    return m_min + int(std::lround(fraction * (double(m_max) - m_min)));
-}
-
-int TSlideBar::pageStep() const
-{
-    return std::max(1, int((qint64(m_max) - m_min) / 5));
+    return minimum() + int(std::lround(fraction * (double(maximum()) - minimum())));
 }
 
 void TSlideBar::paintEvent(QPaintEvent *)
@@ -108,10 +90,10 @@ void TSlideBar::paintEvent(QPaintEvent *)
 void TSlideBar::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
-        return QWidget::mousePressEvent(event);
+        return QAbstractSlider::mousePressEvent(event);
     const int x = event->position().toPoint().x();
     if (thumbRect().contains(event->position().toPoint())) {
-        m_dragOffset = x - thumbCentre(m_position);
+        m_dragOffset = x - thumbCentre(value());
     } else {
         // A click beside the thumb moves it there and the drag goes on from there.
         m_dragOffset = 0;
@@ -123,40 +105,30 @@ void TSlideBar::mousePressEvent(QMouseEvent *event)
 void TSlideBar::mouseMoveEvent(QMouseEvent *event)
 {
     if (!m_dragging)
-        return QWidget::mouseMoveEvent(event);
+        return QAbstractSlider::mouseMoveEvent(event);
     setPosition(positionAt(event->position().toPoint().x() - m_dragOffset));
 }
 
 void TSlideBar::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton || !m_dragging)
-        return QWidget::mouseReleaseEvent(event);
+        return QAbstractSlider::mouseReleaseEvent(event);
     setPosition(positionAt(event->position().toPoint().x() - m_dragOffset));
     m_dragging = false;
 }
 
 void TSlideBar::keyPressEvent(QKeyEvent *event)
 {
+    // Page Up moves towards Min, as the classic control does; the other
+    // keys are the slider's own.
     switch (event->key()) {
-    case Qt::Key_Left:
-        setPosition(m_position == m_min ? m_min : m_position - 1);
-        break;
-    case Qt::Key_Right:
-        setPosition(m_position == m_max ? m_max : m_position + 1);
-        break;
     case Qt::Key_PageUp:
-        setPosition(int(std::max<qint64>(qint64(m_position) - pageStep(), m_min)));
+        triggerAction(SliderPageStepSub);
         break;
     case Qt::Key_PageDown:
-        setPosition(int(std::min<qint64>(qint64(m_position) + pageStep(), m_max)));
-        break;
-    case Qt::Key_Home:
-        setPosition(m_min);
-        break;
-    case Qt::Key_End:
-        setPosition(m_max);
+        triggerAction(SliderPageStepAdd);
         break;
     default:
-        QWidget::keyPressEvent(event);
+        QAbstractSlider::keyPressEvent(event);
     }
 }

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QWidget>
+#include <QAbstractSlider>
 
 // A horizontal slide bar in the classic style: a sunken groove and a raised
 // thumb. Position stays within Min..Max (Min is 1 and Max 10 unless set);
 // changed() is emitted once for every change of Position, whether made by
 // the user or by the program. Keys: Left/Right one step, PageUp/PageDown a
-// fifth of the range towards Min/Max, Home/End to Min/Max.
-class TSlideBar : public QWidget
+// fifth of the range towards Min/Max, Home/End to Min/Max. Accessibility
+// tools see a slider with its value.
+class TSlideBar : public QAbstractSlider
 {
     Q_OBJECT
     Q_PROPERTY(int min READ min WRITE setMin)
@@ -17,14 +18,14 @@ class TSlideBar : public QWidget
 public:
     explicit TSlideBar(QWidget *parent = nullptr);
 
-    int min() const { return m_min; }
+    int min() const { return minimum(); }
     // Raises Max when it would fall below the new Min.
-    void setMin(int min);
-    int max() const { return m_max; }
+    void setMin(int min) { setMinimum(min); }
+    int max() const { return maximum(); }
     // Lowers Min when it would rise above the new Max.
-    void setMax(int max);
-    int position() const { return m_position; }
-    void setPosition(int position);
+    void setMax(int max) { setMaximum(max); }
+    int position() const { return value(); }
+    void setPosition(int position) { setValue(position); }
 
     QSize sizeHint() const override { return {150, 24}; }
 
@@ -32,6 +33,7 @@ signals:
     void changed(int position);
 
 protected:
+    void sliderChange(SliderChange change) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -44,11 +46,7 @@ private:
     int thumbCentre(int position) const;
     QRect thumbRect() const;
     int positionAt(int x) const;
-    int pageStep() const;
 
-    int m_min = 1;
-    int m_max = 10;
-    int m_position = 1;
     bool m_dragging = false;
     int m_dragOffset = 0; // pointer x minus thumb centre when the drag began
 };

@@ -1,5 +1,6 @@
 #include "platform/widgets/slide_bar.h"
 
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -17,6 +18,7 @@ private slots:
     void keysMoveThePosition_data();
     void keysMoveThePosition();
     void takesFocus();
+    void accessibleAsASlider();
 };
 
 void TSlideBarTest::defaultsToMinOne()
@@ -160,6 +162,25 @@ void TSlideBarTest::takesFocus()
 {
     TSlideBar bar;
     QCOMPARE(bar.focusPolicy(), Qt::StrongFocus);
+}
+
+void TSlideBarTest::accessibleAsASlider()
+{
+    TSlideBar bar;
+    bar.setPosition(6);
+    bar.show();
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&bar);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Slider);
+    QAccessibleValueInterface *value = iface->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->currentValue().toInt(), 6);
+    QCOMPARE(value->minimumValue().toInt(), 1);
+    QCOMPARE(value->maximumValue().toInt(), 10);
+    QSignalSpy spy(&bar, &TSlideBar::changed);
+    value->setCurrentValue(9);
+    QCOMPARE(bar.position(), 9);
+    QCOMPARE(spy.count(), 1);
 }
 
 QTEST_MAIN(TSlideBarTest)

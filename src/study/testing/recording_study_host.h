@@ -13,8 +13,8 @@ public:
     StudyState &mutableState() { return m_state; }
     const StudyState &state() const override { return m_state; }
 
-    void pickKana(int row, int column) override;
-    void selectKana(int row, int column) override;
+    void pickKana(GridCell cell) override;
+    void selectKana(GridCell cell) override;
     LibrarySlot &fontSlot() override { return m_fontSlot; }
     LibrarySlot &voiceSlot() override { return m_voiceSlot; }
     QPoint windowPosition() const override { return m_position; }

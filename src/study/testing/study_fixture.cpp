@@ -1,19 +1,27 @@
 #include "study/testing/study_fixture.h"
 
 #include "platform/resources/pack_format.h"
+#include "study/settings_store.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QRandomGenerator>
-#include <QTest>
-#include <QToolButton>
 #include <sqlite3.h>
 
 using namespace KanaCatalogue;
 
 namespace {
-const char *const kFontPacks[] = {"hiralib1", "hiralib2", "katalib1", "katalib2"};
+using ResourceNames::KanaFont;
+
+// A fixture pack that cannot be written leaves every test without its
+// pictures: the process ends here, with the reason.
+void require(bool ok, const QString &what)
+{
+    if (!ok)
+        qFatal("study fixture: %s", qPrintable(what));
+}
 
 QByteArray picture(PictureId id)
 {
@@ -44,40 +52,65 @@ QByteArray wav()
     return out + samples;
 }
 
-void writeFontPack(const QString &dir, int pack)
+QString packPath(const QString &dir, const QString &library)
+{
+    return QDir(dir).filePath(ResourceLibrary::packFileName(library));
+}
+
+void commit(PackWriter &writer, const QString &path)
+{
+    require(writer.commit(), path + QStringLiteral(": ") + writer.errorString());
+}
+
+void writeFontPack(const QString &path, Syllabary syllabary, int pack)
 {
     PackWriter writer;
-    const Syllabary syllabary = pack <= 2 ? Syllabary::Hiragana : Syllabary::Katakana;
-    QVERIFY(writer.create(dir + "/" + kFontPacks[pack - 1] + ".pack", "font", "fixture", "test"));
-    for (int cell = 1; cell <= kCells; ++cell) {
+    require(writer.create(path, QStringLiteral("font"), QStringLiteral("fixture"),
+                          QStringLiteral("test")),
+            path + QStringLiteral(": ") + writer.errorString());
+    for (int index = 1; index <= kCells; ++index) {
+        const GridCell cell = GridCell::fromIndex(index);
         if (isEmpty(cell))
             continue;
-        const QString name = QString::fromLatin1(romaji(cell).data());
-        QVERIFY(writer.add(name, 1, picture({pack, cell, 0})));
+        const std::string_view name = romaji(cell);
+        bool ok = writer.add(ResourceNames::stillPicture(name), 1, picture({pack, index, 0}));
         for (int frame = 2; frame <= lastFrame(cell, syllabary); ++frame)
-            QVERIFY(writer.add(name + QString::number(frame), 1, picture({pack, cell, frame})));
+            ok = ok && writer.add(ResourceNames::framePicture(name, frame), 1,
+                                  picture({pack, index, frame}));
+        require(ok, path + QStringLiteral(": ") + writer.errorString());
     }
-    QVERIFY2(writer.commit(), qPrintable(writer.errorString()));
+    commit(writer, path);
+}
+
+void writeFontPack(const QString &dir, Syllabary syllabary, KanaFont font)
+{
+    writeFontPack(packPath(dir, ResourceNames::fontLibrary(syllabary, font)), syllabary,
+                  StudyFixture::packOf(syllabary, font));
 }
 
 void writeVoicePack(const QString &path)
 {
     PackWriter writer;
-    QVERIFY(writer.create(path, "voice", "fixture", "test"));
+    require(writer.create(path, QStringLiteral("voice"), QStringLiteral("fixture"),
+                          QStringLiteral("test")),
+            path + QStringLiteral(": ") + writer.errorString());
     const QByteArray sound = wav();
-    for (int cell = 1; cell <= kCells; ++cell)
+    for (int index = 1; index <= kCells; ++index) {
+        const GridCell cell = GridCell::fromIndex(index);
         if (!isEmpty(cell))
-            QVERIFY(writer.add(QString::fromLatin1(romaji(cell).data()), 1, sound));
+            require(writer.add(ResourceNames::cellSound(cell), 1, sound),
+                    path + QStringLiteral(": ") + writer.errorString());
+    }
     for (int position = 1; position <= kYooOnCount; ++position)
-        QVERIFY(writer.add(QString::fromLatin1(yooOnName(position).data()), 1, sound));
-    QVERIFY(writer.commit());
+        require(writer.add(ResourceNames::soundName(yooOnName(position)), 1, sound),
+                path + QStringLiteral(": ") + writer.errorString());
+    commit(writer, path);
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
+    require(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size(), path);
 }
 
 // Packs that must never open: random bytes, a valid pack with a page in the
@@ -90,27 +123,35 @@ void writeBadPacks(const QString &dir)
         c = char(random.bounded(256));
     writeFile(dir + "/random.pack", noise);
 
-    writeFontPack(dir, 1);
-    QFile::rename(dir + "/hiralib1.pack", dir + "/garbled.pack");
-    QFile garbled(dir + "/garbled.pack");
-    QVERIFY(garbled.open(QIODevice::ReadWrite));
+    const QString garbledPath = dir + "/garbled.pack";
+    writeFontPack(garbledPath, Syllabary::Hiragana, 1);
+    QFile garbled(garbledPath);
+    require(garbled.open(QIODevice::ReadWrite), garbledPath);
     const qint64 middlePage = garbled.size() / 4096 / 2;
-    garbled.seek(middlePage * 4096);
-    garbled.write(noise.left(4096));
+    require(garbled.seek(middlePage * 4096) && garbled.write(noise.left(4096)) == 4096,
+            garbledPath);
     garbled.close();
 
     // A database of another schema: a pack table but no resource table.
+    const QString schemaPath = dir + "/schema.pack";
     PackWriter other;
-    QVERIFY(other.create(dir + "/schema.pack", "font", "fixture", "test"));
-    QVERIFY(other.commit());
+    require(other.create(schemaPath, QStringLiteral("font"), QStringLiteral("fixture"),
+                         QStringLiteral("test")),
+            schemaPath);
+    commit(other, schemaPath);
     sqlite3 *db = nullptr;
-    QCOMPARE(sqlite3_open((dir + "/schema.pack").toUtf8().constData(), &db), SQLITE_OK);
-    QCOMPARE(
-        sqlite3_exec(db, "DROP TABLE resource; CREATE TABLE other (x)", nullptr, nullptr, nullptr),
-        SQLITE_OK);
+    const bool ok = sqlite3_open(QFile::encodeName(schemaPath).constData(), &db) == SQLITE_OK &&
+                    sqlite3_exec(db, "DROP TABLE resource; CREATE TABLE other (x)", nullptr,
+                                 nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(db);
+    require(ok, schemaPath);
 }
 } // namespace
+
+int StudyFixture::packOf(Syllabary syllabary, KanaFont font)
+{
+    return (syllabary == Syllabary::Hiragana ? 1 : 3) + (font == KanaFont::Font1 ? 0 : 1);
+}
 
 QColor StudyFixture::pictureColour(PictureId id)
 {
@@ -133,41 +174,46 @@ QString StudyFixture::packsDir()
     static bool made = false;
     if (!made) {
         made = true;
+        require(dir.isValid(), dir.errorString());
         writeBadPacks(dir.path());
-        for (int pack = 1; pack <= 4; ++pack)
-            writeFontPack(dir.path(), pack);
-        for (const char *voice : {"voice", "male", "female"})
-            writeVoicePack(dir.path() + "/" + voice + ".pack");
+        for (Syllabary syllabary : {Syllabary::Hiragana, Syllabary::Katakana})
+            for (KanaFont font : {KanaFont::Font1, KanaFont::Font2})
+                writeFontPack(dir.path(), syllabary, font);
+        for (ResourceNames::Voice voice : {ResourceNames::Voice::Mixed, ResourceNames::Voice::Male,
+                                           ResourceNames::Voice::Female})
+            writeVoicePack(packPath(dir.path(), ResourceNames::voiceLibrary(voice)));
     }
     return dir.path();
 }
 
 StudyFixture::StudyFixture(const QString &workingDir)
-    : dialogs(&scheduler), sound(&scheduler), help(&scheduler),
-      web(&scheduler), services{scheduler, dialogs, sound, help, web, packsDir()},
-      m_workingDir(workingDir.isEmpty() ? m_ownDir.path() : workingDir),
-      m_previousDir(QDir::currentPath())
+    : dialogs(&scheduler), sound(&scheduler), tones(&scheduler), help(&scheduler),
+      web(&scheduler), services{scheduler, dialogs, sound, tones, help, web, packsDir()},
+      m_workingDir(workingDir.isEmpty() ? m_ownDir.path() : workingDir)
 {
-    QDir::setCurrent(m_workingDir);
 }
 
 StudyFixture::~StudyFixture()
 {
     m_form.reset();
-    QDir::setCurrent(m_previousDir);
+}
+
+QString StudyFixture::settingsPath() const
+{
+    return SettingsStore::settingsPath(m_workingDir);
 }
 
 TForm1 &StudyFixture::start()
 {
-    m_form = std::make_unique<TForm1>(services);
+    m_form = std::make_unique<TForm1>(services, settingsPath());
     QObject::connect(m_form.get(), &TForm1::programEnded, [this] { ended = true; });
     m_form->show();
-    m_form->activateWindow();
-    // The activation is a zero-delay step after the showing.
+    // The window becomes the active window at once, as a window manager
+    // would make it, without waiting for the platform to say so.
+    if (!ended)
+        QApplication::setActiveWindow(m_form.get());
+    // The activation steps that follow the showing.
     scheduler.runFor(0);
-    // A window that fails to show its first kana closes again before it is active.
-    if (!QTest::qWaitFor([this] { return m_form->isActiveWindow() || ended; }))
-        m_form->FormActivate();
     return *m_form;
 }
 
@@ -177,7 +223,7 @@ PictureId StudyFixture::shown()
     return decode(display->grab().toImage());
 }
 
-void StudyFixture::select(int row, int column)
+void StudyFixture::select(GridCell cell)
 {
-    m_form->selectKana(row, column);
+    m_form->selectKana(cell);
 }

@@ -1,0 +1,21 @@
+#include "platform/widgets/click_label.h"
+
+#include <QMouseEvent>
+
+ClickLabel::ClickLabel(const QString &text, QWidget *parent) : QLabel(text, parent) {}
+
+void ClickLabel::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    m_pressed = false;
+    event->accept();
+    if (click)
+        emit clicked();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QLabel>
+
+// A caption that answers a click: clicked() follows a left-button press and
+// release both inside the label, as a click on a button would.
+class ClickLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit ClickLabel(const QString &text, QWidget *parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    bool m_pressed = false;
+};

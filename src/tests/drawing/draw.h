@@ -1,0 +1,168 @@
+#pragma once
+
+#include "catalogue/kana_catalogue.h"
+#include "platform/resources/resource_library.h"
+#include "platform/time/scheduler.h"
+#include "platform/widgets/modal_form.h"
+
+#include <QPoint>
+#include <QRandomGenerator>
+#include <QString>
+#include <array>
+#include <functional>
+#include <optional>
+
+struct Services;
+class StudyHost;
+class QAction;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QToolButton;
+class AnswerBox;
+class CaptionLabel;
+class PracticePad;
+class RepeatingTimer;
+class TRxSpeedButton;
+class TSlideBar;
+
+// The drawing test (module draw): the window names a kana by its romaji (or
+// by its sound alone), the learner draws it on the pad, and the complete
+// character appears in the answer box after the reveal delay or on Show
+// Answer; then pad and box clear and the next kana is named, until the
+// banner "ALL DONE". Created once; the options stay from one opening to the
+// next.
+class TFormDraw : public ModalForm
+{
+    Q_OBJECT
+public:
+    static constexpr int kMaxKana = 25;
+    static constexpr double kAnswerTimeMs = 2300;    // an answer in view in timer mode
+    static constexpr double kRevealPauseMs = 3998.6; // an answer in view in manual mode
+    // The reveal delay: the speed in seconds plus 200 ms.
+    static double revealDelayMs(int speed) { return speed * 1000.0 + 200.0; }
+
+    TFormDraw(Services &services, StudyHost &host, QWidget *parent = nullptr);
+    ~TFormDraw() override;
+
+    // What the test holds, for its tests: slots are 1-based.
+    QString testLibrary() const { return m_testLibrary; }
+    QString testKana(int slot) const;
+    int answerFrame(int slot) const;
+    int currentSlot() const { return m_currentSlot; }
+    int poolSize() const { return m_poolSize; }
+    bool isTestRunning() const { return m_running; }
+    bool isRevealPauseRunning() const { return m_revealPause != 0; }
+    bool penDown() const { return m_penDown; }
+    // The seed taken at each opening; the clock unless a test sets its own.
+    void setSeedSource(std::function<quint32()> seedSource)
+    {
+        m_seedSource = std::move(seedSource);
+    }
+
+public slots:
+    // Opening, options and pad.
+    void FormActivate();
+    void Hiragana1Click();
+    void Katakana1Click();
+    void SliderKanaChange(int position);
+    void SliderSpeedChange(int position);
+    void CheckTimerClick();
+    void Label2Click();
+    void Label4Click();
+    void LabelAudioClick();
+    void Edit2Enter();
+    void Edit2Exit();
+    void PaintBoxdrawpadMouseDown(Qt::MouseButton button, Qt::MouseButtons buttons, QPoint pos);
+    void PaintBoxdrawpadMouseMove(QPoint pos);
+    void PaintBoxdrawpadMouseUp();
+    void PaintBoxdrawpadDblClick();
+    void SpeedButton2Click();
+
+    // The run of a test.
+    void SPStartClick();
+    void SPStopClick();
+    void SBShowClick();
+    void SBSoundClick();
+    void Timer1Timer();
+    void Timer2Timer();
+    void Exit1Click();
+
+protected:
+    void formClose() override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createControls();
+    void createOptions(QWidget *client);
+    void createMenus();
+
+    // Operations of the run.
+    void ChooseTestKana(int count);
+    void DrawAnswer();
+    void PresentKana();
+    void AdvanceSlot();
+    void FinishTest();
+    void clearPad();
+    Syllabary testSyllabary() const;
+    int kanaInTest() const;
+
+    Services &m_services;
+    StudyHost &m_host;
+    LibrarySlot m_voiceSlot; // the voice library the pronunciations come from
+    QRandomGenerator m_random;
+    std::function<quint32()> m_seedSource;
+    std::optional<QPoint> m_lastPosition; // where the window was when it last closed
+
+    // Window state.
+    QString m_testLibrary;
+    int m_poolSize = 0;
+    std::array<QString, kMaxKana + 1> m_testKana{}; // slots 1 … 25
+    std::array<int, kMaxKana + 1> m_answerFrame{};
+    int m_currentSlot = 0;
+    bool m_penDown = false;
+
+    // The test under way: its modes are fixed at Start. Each test has its
+    // own number, so a step left over from an ended test never acts on a
+    // later one.
+    bool m_running = false;
+    bool m_timerMode = false;
+    quint64 m_testNumber = 0;
+    Scheduler::TaskId m_revealPause = 0;
+
+    // Controls, named as the window's layout names them.
+    QFrame *Bevel3 = nullptr;
+    QFrame *Panel1 = nullptr;
+    PracticePad *PaintBoxdrawpad = nullptr;
+    QToolButton *SpeedButton2 = nullptr;
+    QToolButton *SBShow = nullptr;
+    QToolButton *SBSound = nullptr;
+    QFrame *Panel2 = nullptr;
+    QLabel *Label1 = nullptr;
+    AnswerBox *PaintBox = nullptr;
+    QLabel *Panel3 = nullptr;
+    TRxSpeedButton *OptionBox971 = nullptr;
+    QMenu *PopupMenu1 = nullptr;
+    QAction *Hiragana1 = nullptr;
+    QAction *Katakana1 = nullptr;
+    QCheckBox *allkana = nullptr;
+    CaptionLabel *Label4 = nullptr;
+    QPushButton *SPStart = nullptr;
+    QPushButton *SPStop = nullptr;
+    QLabel *Label3 = nullptr;
+    QLineEdit *Edit2 = nullptr;
+    TSlideBar *SliderKana = nullptr;
+    QCheckBox *CheckTimer = nullptr;
+    CaptionLabel *Label2 = nullptr;
+    QLabel *LabelTimer = nullptr;
+    TSlideBar *SliderSpeed = nullptr;
+    QCheckBox *CheckAudio = nullptr;
+    CaptionLabel *LabelAudio = nullptr;
+    RepeatingTimer *Timer1 = nullptr;
+    RepeatingTimer *Timer2 = nullptr;
+    QAction *Exit1 = nullptr;
+};
