@@ -79,7 +79,7 @@ void TFormHiraganaTable::FormActivate()
 
 void TFormHiraganaTable::KanaButtonClick(int row, int column)
 {
-    m_host.pickKana(row, column);
+    m_host.pickKana(GridCell{row, column});
     close();
 }
 

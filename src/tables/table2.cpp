@@ -114,7 +114,7 @@ void TFormHiraganaTable2::ShowYoonSyllable(int x, int y, const QString &name)
     // The voice library is loaded into the slot shared with the study window
     // even while audio is off; one that does not open plays nothing and says nothing.
     ResourceLibrary *voices =
-        m_host.voiceSlot().load(m_services.packsDir, m_host.state().voiceLibrary);
+        m_host.voiceSlot().load(m_services.packsDir, m_host.state().voiceLibrary());
     if (voices && m_host.state().audioOn)
         m_services.sound.play(*voices, name.trimmed());
 }

@@ -199,7 +199,7 @@ void YooOnTableTest::audioOffShowsTheNameOnly()
 {
     YooOn y;
     y.host.mutableState().audioOn = false;
-    y.host.mutableState().voiceLibrary = "female.dll";
+    y.host.mutableState().voice = ResourceNames::Voice::Female;
     QTest::mouseClick(y.button("SpeedButton21"), Qt::LeftButton); // RYO
     QVERIFY(y.panelShown());
     QCOMPARE(y.panel()->text(), "RYO");
@@ -213,7 +213,8 @@ void YooOnTableTest::audioOffShowsTheNameOnly()
 void YooOnTableTest::missingVoiceLibraryIsSilent()
 {
     YooOn y;
-    y.host.mutableState().voiceLibrary = "nosuch.dll";
+    QTemporaryDir packs;
+    y.fixture.services.packsDir = StudyFixture::packsDirWith(packs, {QStringLiteral("voice")});
     QTest::mouseClick(y.button("SpeedButton4"), Qt::LeftButton); // SHA
     QVERIFY(y.panelShown());
     QCOMPARE(y.panel()->text(), "SHA");
@@ -253,7 +254,7 @@ void YooOnTableTest::throughTheStudyWindow()
     StudyWindows windows;
     windows.yooOnTable = &yooOn;
     form.setWindows(windows);
-    f.select(5, 2);
+    f.select(GridCell{5, 2});
 
     QAction *item = form.findChild<QAction *>("YooOnTable1");
     QCOMPARE(item->shortcut(), QKeySequence(Qt::Key_F7));

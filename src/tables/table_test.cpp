@@ -270,7 +270,7 @@ void KanaTableTest::pickThroughTheStudyWindow()
     windows.kanaTable = &table;
     windows.yooOnTable = &yooOn;
     form.setWindows(windows);
-    f.select(2, 5);
+    f.select(GridCell{2, 5});
 
     QTest::mouseClick(tool(form, "ImageTableLookup"), Qt::LeftButton);
     QVERIFY(table.isVisible());
@@ -339,7 +339,7 @@ void KanaTableTest::moreThroughTheStudyWindow()
     windows.kanaTable = &table;
     windows.yooOnTable = &yooOn;
     form.setWindows(windows);
-    f.select(4, 3);
+    f.select(GridCell{4, 3});
 
     QTest::mouseClick(tool(form, "ImageTableLookup"), Qt::LeftButton);
     QTest::mouseClick(table.findChild<QToolButton *>("SpeedButton48"), Qt::LeftButton);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <sqlite3.h>
@@ -182,6 +183,26 @@ QString StudyFixture::packsDir()
         for (ResourceNames::Voice voice : {ResourceNames::Voice::Mixed, ResourceNames::Voice::Male,
                                            ResourceNames::Voice::Female})
             writeVoicePack(packPath(dir.path(), ResourceNames::voiceLibrary(voice)));
+    }
+    return dir.path();
+}
+
+QString StudyFixture::packsDirWith(const QTemporaryDir &dir, const QStringList &missing,
+                                  const QStringList &damaged)
+{
+    if (missing.isEmpty() && damaged.isEmpty())
+        return packsDir();
+    const QDir from(packsDir());
+    const QDir to(dir.path());
+    for (const QString &file : from.entryList({QStringLiteral("*.pack")}, QDir::Files)) {
+        const QString name = QFileInfo(file).completeBaseName();
+        if (damaged.contains(name, Qt::CaseInsensitive)) {
+            QFile garbage(to.filePath(file));
+            require(garbage.open(QIODevice::WriteOnly) && garbage.write(QByteArray(8192, 'x')) == 8192,
+                    garbage.errorString());
+        } else if (!missing.contains(name, Qt::CaseInsensitive)) {
+            require(QFile::copy(from.filePath(file), to.filePath(file)), file);
+        }
     }
     return dir.path();
 }

@@ -35,6 +35,11 @@ public:
     // The fixture packs, written once per test process; a pack that cannot
     // be written ends the process with a message.
     static QString packsDir();
+    // The fixture packs copied into dir, leaving out the packs named in
+    // missing and writing garbage under the names in damaged (base names,
+    // "voice", "female" …). Returns dir, or packsDir() when both are empty.
+    static QString packsDirWith(const QTemporaryDir &dir, const QStringList &missing,
+                                const QStringList &damaged = {});
     static QColor pictureColour(PictureId id);
     static PictureId decode(const QImage &picture);
     // The pack number of PictureId for a font library (1 … 4).

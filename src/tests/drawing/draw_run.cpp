@@ -89,7 +89,7 @@ void TFormDraw::SBSoundClick()
     const StudyState &state = m_host.state();
     if (!state.audioOn || m_currentSlot < 1 || m_currentSlot > kMaxKana)
         return;
-    if (ResourceLibrary *voices = m_voiceSlot.load(m_services.packsDir, state.voiceLibrary))
+    if (ResourceLibrary *voices = m_voiceSlot.load(m_services.packsDir, state.voiceLibrary()))
         m_services.sound.play(*voices,
                               ResourceNames::soundName(m_testKana[m_currentSlot].toStdString()));
 }

@@ -440,7 +440,7 @@ void DrawRunTest::audioOnly()
     QFETCH(int, sounds);
     DrawFixture f;
     f.host.mutableState().audioOn = audioOn;
-    f.host.mutableState().voiceLibrary = "female.dll";
+    f.host.mutableState().voice = ResourceNames::Voice::Female;
     f.tick("CheckAudio", audioOnly);
     f.open();
     start(f, 3, 1);
@@ -543,19 +543,24 @@ void DrawRunTest::missingAnswerLibrary()
 void DrawRunTest::missingVoiceLibrary_data()
 {
     QTest::addColumn<QStringList>("missing");
-    QTest::addColumn<QString>("voice");
-    QTest::newRow("no such pack") << QStringList{"voice"} << "voice.dll";
-    QTest::newRow("not a library name") << QStringList{} << "../voice.dll";
-    QTest::newRow("a damaged pack") << QStringList{} << "garbled";
+    QTest::addColumn<QStringList>("damaged");
+    QTest::addColumn<ResourceNames::Voice>("voice");
+    QTest::newRow("no pack of the mixed voice")
+        << QStringList{"voice"} << QStringList{} << ResourceNames::Voice::Mixed;
+    QTest::newRow("no pack of the male voice")
+        << QStringList{"male"} << QStringList{} << ResourceNames::Voice::Male;
+    QTest::newRow("a female voice that is no pack")
+        << QStringList{} << QStringList{"female"} << ResourceNames::Voice::Female;
 }
 
 // A voice library that does not open: silence, no message, the test goes on.
 void DrawRunTest::missingVoiceLibrary()
 {
     QFETCH(QStringList, missing);
-    QFETCH(QString, voice);
-    DrawFixture f(missing);
-    f.host.mutableState().voiceLibrary = voice;
+    QFETCH(QStringList, damaged);
+    QFETCH(ResourceNames::Voice, voice);
+    DrawFixture f(missing, damaged);
+    f.host.mutableState().voice = voice;
     f.open();
     start(f, 2, 1);
     const Timeline timeline = runToEnd(f);

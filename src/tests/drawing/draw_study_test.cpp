@@ -25,7 +25,7 @@ void DrawStudyTest::opensFromTheTestsMenu()
     StudyWindows windows;
     windows.drawing = &draw;
     study.setWindows(windows);
-    f.select(2, 3);
+    f.select(GridCell{2, 3});
     QCOMPARE(f.shown(), (PictureId{1, 8, 0}));
 
     QAction *item = study.findChild<QAction *>(QStringLiteral("DrawingTest1"));

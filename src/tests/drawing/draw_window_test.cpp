@@ -399,6 +399,17 @@ void DrawWindowTest::padDoubleClickClears()
     doubleClick(f.pad(), button, QPoint(50, 20));
     QVERIFY(f.padIsBlank());
     QVERIFY(!f.form().penDown());
+
+    // Held after the double click, the second press draws on the cleared pad.
+    f.drawStroke(Qt::LeftButton, {10, 90}, {90, 90});
+    QTest::mouseClick(f.pad(), button, {}, QPoint(50, 20));
+    QTest::mouseDClick(f.pad(), button, {}, QPoint(50, 20));
+    QVERIFY(f.form().penDown());
+    QTest::mouseMove(f.pad(), QPoint(50, 60));
+    QTest::mouseRelease(f.pad(), button, {}, QPoint(50, 60));
+    const QImage image = f.pad()->grab().toImage();
+    QCOMPARE(darkPixels(image, QRect(0, 85, 100, 10)), 0);
+    QCOMPARE(image.pixelColor(50, 40), QColor(Qt::black));
 }
 
 // The answer is drawn over the romaji, which shows again once the box is cleared.

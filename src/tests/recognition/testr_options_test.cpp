@@ -508,7 +508,7 @@ void TestrOptionsTest::openedFromTheStudyWindow()
     StudyWindows windows;
     windows.recognition = &test;
     main.setWindows(windows);
-    study.select(4, 3);
+    study.select(GridCell{4, 3});
 
     main.findChild<QAction *>(QStringLiteral("Recognition1"))->trigger();
     QVERIFY(!main.isVisible());

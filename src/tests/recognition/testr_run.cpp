@@ -85,7 +85,7 @@ void TFormRecognize::pronounce()
         return;
     // A voice library that does not open leaves the question silent; the
     // test goes on without a message while its time runs.
-    if (ResourceLibrary *voices = m_voiceSlot.load(m_services.packsDir, state.voiceLibrary))
+    if (ResourceLibrary *voices = m_voiceSlot.load(m_services.packsDir, state.voiceLibrary()))
         m_services.sound.play(*voices, ResourceNames::soundName(m_current));
 }
 

@@ -447,16 +447,12 @@ void TestrRunTest::noTimeLimit()
 void TestrRunTest::pronunciation_data()
 {
     QTest::addColumn<bool>("audioOn");
-    QTest::addColumn<QString>("voice");
+    QTest::addColumn<ResourceNames::Voice>("voice");
     QTest::addColumn<QString>("pack");
-    QTest::newRow("mixed voice") << true << "voice.dll"
-                                 << "voice.pack";
-    QTest::newRow("male voice") << true << "male.dll"
-                                << "male.pack";
-    QTest::newRow("female voice") << true << "Female"
-                                  << "female.pack";
-    QTest::newRow("audio off") << false << "voice.dll"
-                               << "";
+    QTest::newRow("mixed voice") << true << ResourceNames::Voice::Mixed << "voice.pack";
+    QTest::newRow("male voice") << true << ResourceNames::Voice::Male << "male.pack";
+    QTest::newRow("female voice") << true << ResourceNames::Voice::Female << "female.pack";
+    QTest::newRow("audio off") << false << ResourceNames::Voice::Mixed << "";
 }
 
 // Each question's syllable is pronounced as it is put, from the study
@@ -464,11 +460,11 @@ void TestrRunTest::pronunciation_data()
 void TestrRunTest::pronunciation()
 {
     QFETCH(bool, audioOn);
-    QFETCH(QString, voice);
+    QFETCH(ResourceNames::Voice, voice);
     QFETCH(QString, pack);
     RecognitionFixture f;
     f.host.mutableState().audioOn = audioOn;
-    f.host.mutableState().voiceLibrary = voice;
+    f.host.mutableState().voice = voice;
     TFormRecognize &form = f.open();
     f.find<QCheckBox>("CheckAudio")->setChecked(true); // no effect while audio is off
     f.find<TSlideBar>("RxSLider2")->setPosition(5);
@@ -517,8 +513,7 @@ void TestrRunTest::audioOnlyNeverShowsTheRomaji()
 // test goes on in silence.
 void TestrRunTest::voiceLibraryThatDoesNotOpenIsSilence()
 {
-    RecognitionFixture f;
-    f.host.mutableState().voiceLibrary = QStringLiteral("nothere.dll");
+    RecognitionFixture f(1, {QStringLiteral("voice")});
     TFormRecognize &form = f.open();
     f.find<TSlideBar>("RxSLider2")->setPosition(5);
     f.click("SPStart");

@@ -10,23 +10,10 @@
 #include <QLabel>
 #include <QTest>
 
-namespace {
-QString packsFor(const QTemporaryDir &own, const QStringList &missing)
+DrawFixture::DrawFixture(const QStringList &missingPacks, const QStringList &damagedPacks)
+    : services{scheduler, dialogs, sound, tones, help, web, QString()}
 {
-    if (missing.isEmpty())
-        return StudyFixture::packsDir();
-    const QDir from(StudyFixture::packsDir());
-    for (const QString &file : from.entryList({QStringLiteral("*.pack")}, QDir::Files))
-        if (!missing.contains(QFileInfo(file).completeBaseName(), Qt::CaseInsensitive))
-            QFile::copy(from.filePath(file), QDir(own.path()).filePath(file));
-    return own.path();
-}
-} // namespace
-
-DrawFixture::DrawFixture(const QStringList &missingPacks)
-    : services{scheduler, dialogs, sound, help, web, QString()}
-{
-    services.packsDir = packsFor(m_packsDir, missingPacks);
+    services.packsDir = StudyFixture::packsDirWith(m_packsDir, missingPacks, damagedPacks);
     m_form = std::make_unique<TFormDraw>(services, host);
     m_form->setSeedSource([] { return 1u; });
 }

@@ -5,6 +5,7 @@
 #include "platform/services.h"
 #include "platform/sound/recording_sound_player.h"
 #include "platform/time/virtual_scheduler.h"
+#include "platform/tones/recording_tones.h"
 #include "platform/web/recording_web_launcher.h"
 #include "study/testing/recording_study_host.h"
 #include "study/testing/study_fixture.h"
@@ -17,13 +18,15 @@ class AnswerBox;
 class PracticePad;
 
 // The drawing test window in virtual time, with a recording study window,
-// recording dialogs, sound and web launcher, on the study fixture's packs, whose pictures
+// recording dialogs, sound, tones and web launcher, on the study fixture's packs, whose pictures
 // name their pack, cell and frame by their colour.
 class DrawFixture
 {
 public:
-    // On the study fixture's packs, less the named ones ("katalib2").
-    explicit DrawFixture(const QStringList &missingPacks = {});
+    // On the study fixture's packs, less the missing ones ("katalib2"), and
+    // with the damaged ones replaced by a file that is no pack.
+    explicit DrawFixture(const QStringList &missingPacks = {},
+                         const QStringList &damagedPacks = {});
     ~DrawFixture();
 
     TFormDraw &form() { return *m_form; }
@@ -55,6 +58,7 @@ public:
     VirtualScheduler scheduler;
     RecordingDialogs dialogs{&scheduler};
     RecordingSoundPlayer sound{&scheduler};
+    RecordingTones tones{&scheduler};
     RecordingHelpViewer help;
     RecordingWebLauncher web{&scheduler};
     Services services;

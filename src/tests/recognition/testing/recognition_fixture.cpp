@@ -15,11 +15,12 @@ const char *const kCellButtons[26] = {nullptr, "Btn1",  "Btn2",  "Btn3",  "Btn4"
                                       "btn21", "btn22", "btn23", "btn24", "btn25"};
 }
 
-RecognitionFixture::RecognitionFixture(quint32 seed)
-    : sound(&scheduler),
-      tones(&scheduler), services{scheduler, dialogs, sound, tones, help, StudyFixture::packsDir()},
-      m_form(std::make_unique<TFormRecognize>(services, host))
+RecognitionFixture::RecognitionFixture(quint32 seed, const QStringList &missingPacks)
+    : sound(&scheduler), tones(&scheduler), web(&scheduler),
+      services{scheduler, dialogs, sound, tones, help, web, QString()}
 {
+    services.packsDir = StudyFixture::packsDirWith(m_packsDir, missingPacks);
+    m_form = std::make_unique<TFormRecognize>(services, host);
     m_form->setSeedSource([seed] { return seed; });
 }
 

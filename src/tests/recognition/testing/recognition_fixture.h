@@ -6,10 +6,13 @@
 #include "platform/sound/recording_sound_player.h"
 #include "platform/time/virtual_scheduler.h"
 #include "platform/tones/recording_tones.h"
+#include "platform/web/recording_web_launcher.h"
 #include "study/testing/recording_study_host.h"
 #include "tests/recognition/testr.h"
 
 #include <QColor>
+#include <QStringList>
+#include <QTemporaryDir>
 #include <memory>
 
 // The recognition test window on the study window's double, in virtual
@@ -18,7 +21,8 @@
 class RecognitionFixture
 {
 public:
-    explicit RecognitionFixture(quint32 seed = 1);
+    // missingPacks: fixture packs left out ("voice", "male" …).
+    explicit RecognitionFixture(quint32 seed = 1, const QStringList &missingPacks = {});
     ~RecognitionFixture();
 
     // Opens the window as the study window does and waits until it is active.
@@ -52,9 +56,11 @@ public:
     RecordingSoundPlayer sound;
     RecordingTones tones;
     RecordingHelpViewer help;
+    RecordingWebLauncher web;
     Services services;
     RecordingStudyHost host;
 
 private:
+    QTemporaryDir m_packsDir;
     std::unique_ptr<TFormRecognize> m_form;
 };
