@@ -108,8 +108,9 @@ QWidget *ProgressWindow::createChartsPage(TestKind test)
         layout->addWidget(title);
         auto *chart = new KanaChart(test, syllabary, page);
         chart->setObjectName(chartName(test, syllabary));
-        connect(chart, &KanaChart::kanaClicked, this,
-                [this](int row, int column) { m_study.selectKana(row, column); });
+        connect(chart, &KanaChart::kanaClicked, this, [this](int row, int column) {
+            m_study.selectKana(GridCell{row, column});
+        });
         layout->addWidget(chart);
         m_charts.append(chart);
     }
@@ -254,7 +255,7 @@ void ProgressWindow::showConfusions()
         const auto [row, column] = gridPlace(c.asked);
         connect(button, &QPushButton::clicked, this, [this, row = row, column = column] {
             if (row > 0)
-                m_study.selectKana(row, column);
+                m_study.selectKana(GridCell{row, column});
         });
         button->show();
     }
