@@ -180,6 +180,7 @@ void TForm1::applySettings()
     updateAlphabetViews();
     updateVoiceViews();
     updateRomajiViews();
+    updateWeakKanaViews();
 }
 
 void TForm1::saveSettings()

@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QRect>
 #include <array>
 #include <functional>
 #include <vector>
@@ -35,6 +36,8 @@ struct StudyWindows
     ModalForm *recognition = nullptr; // TFormRecognize
     ModalForm *drawing = nullptr;     // TFormDraw
     ModalForm *yooOnTable = nullptr;  // TFormHiraganaTable2
+    // Shows the modeless Progress window beside the study window's frame.
+    std::function<void(const QRect &studyFrame)> progress;
 };
 
 // The study window, the program's main window: one row of the kana grid as
@@ -119,6 +122,8 @@ public slots:
     void Recognition1Click();
     void DrawingTest1Click();
     void AboutthisProgram1Click();
+    void Progress1Click();
+    void PractiseWeakKana1Click();
 
 protected:
     bool event(QEvent *event) override;
@@ -164,6 +169,7 @@ private:
     void updateRomajiViews();
     void updateAudioViews();
     void updateVoiceViews();
+    void updateWeakKanaViews();
 
     Services &m_services;
     const QString m_settingsPath;
@@ -215,6 +221,8 @@ private:
     QAction *AudioOff1 = nullptr;
     QAction *Recognition1 = nullptr;
     QAction *DrawingTest1 = nullptr;
+    QAction *Progress1 = nullptr;
+    QAction *PractiseWeakKana1 = nullptr;
     QAction *HelpTopics1 = nullptr;
     QAction *AboutthisProgram1 = nullptr;
 };

@@ -20,6 +20,7 @@ void TForm1::updateWindowCommands()
     Recognition1->setEnabled(m_windows.recognition != nullptr);
     DrawingTest1->setEnabled(m_windows.drawing != nullptr);
     AboutthisProgram1->setEnabled(m_windows.about != nullptr);
+    Progress1->setEnabled(m_windows.progress != nullptr);
 }
 
 void TForm1::openModal(ModalForm *window, std::function<void()> returned)
@@ -112,6 +113,13 @@ void TForm1::DrawingTest1Click()
         return;
     hideForModal();
     openModal(m_windows.drawing, [this] { showAfterModal(); });
+}
+
+void TForm1::Progress1Click()
+{
+    // Modeless: the study window stays as it is.
+    if (m_windows.progress)
+        m_windows.progress(frameGeometry());
 }
 
 void TForm1::AboutthisProgram1Click()

@@ -22,6 +22,8 @@ void load(const IniFile &ini, StudyState &state)
     const QString audio = ini.readString(kSection, QStringLiteral("audio"), QStringLiteral("true"));
     const QString romaji =
         ini.readString(kSection, QStringLiteral("romaji"), QStringLiteral("true"));
+    const QString weakKana =
+        ini.readString(kSection, QStringLiteral("weakkana"), QStringLiteral("false"));
 
     // An unknown font keeps the initial hiragana ticks; the name is kept as read.
     ResourceNames::KanaFont kanaFont = ResourceNames::KanaFont::Font1;
@@ -32,6 +34,7 @@ void load(const IniFile &ini, StudyState &state)
     state.fullAlphabet = allfont == QLatin1String("true");
     state.voice = ResourceNames::Voice::Mixed;
     state.romajiShown = romaji == QLatin1String("true");
+    state.weakKana = weakKana == QLatin1String("true");
 }
 
 bool save(IniFile &ini, const StudyState &state)
@@ -43,7 +46,8 @@ bool save(IniFile &ini, const StudyState &state)
                            state.voice == ResourceNames::Voice::Male ? QStringLiteral("male")
                                                                      : QStringLiteral("female")) &&
            ini.writeString(kSection, QStringLiteral("audio"), flag(state.audioOn)) &&
-           ini.writeString(kSection, QStringLiteral("romaji"), flag(state.romajiShown));
+           ini.writeString(kSection, QStringLiteral("romaji"), flag(state.romajiShown)) &&
+           ini.writeString(kSection, QStringLiteral("weakkana"), flag(state.weakKana));
 }
 
 } // namespace SettingsStore

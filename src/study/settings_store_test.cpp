@@ -55,6 +55,8 @@ class SettingsStoreTest : public QObject
 private slots:
     void load_data();
     void load();
+    void weakKanaKey_data();
+    void weakKanaKey();
     void defaultsWrittenAtClose();
     void namesAreWrittenBackAsRead();
     void voiceIsWrittenButNotRead();
@@ -149,6 +151,44 @@ void SettingsStoreTest::load()
     QCOMPARE(form.state().column, 1);
 }
 
+void SettingsStoreTest::weakKanaKey_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<bool>("ticked");
+    QTest::newRow("a file from before the key")
+        << QByteArray("[parameters]\nfont=katalib1\nallfont=true\nvoice=male\naudio=true\n"
+                      "romaji=false\n")
+        << false;
+    QTest::newRow("true") << QByteArray("[parameters]\nweakkana=true\n") << true;
+    QTest::newRow("quoted, any case of key")
+        << QByteArray("[Parameters]\nWeakKana = \"true\"\n") << true;
+    QTest::newRow("True with a capital is not true")
+        << QByteArray("[parameters]\nweakkana=True\n") << false;
+    QTest::newRow("false") << QByteArray("[parameters]\nweakkana=false\n") << false;
+}
+
+// "Practise Weak Kana" is read with the other keys; an older file keeps
+// every other choice it holds.
+void SettingsStoreTest::weakKanaKey()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(bool, ticked);
+    StudyFixture f;
+    writeFile(f.workingDir() + "/kana.ini", ini);
+    TForm1 &form = f.start();
+    QCOMPARE(form.state().weakKana, ticked);
+    QCOMPARE(action(form, "PractiseWeakKana1")->isChecked(), ticked);
+    if (ini.contains("katalib1")) {
+        QCOMPARE(tickedFont(form), "Font12");
+        QVERIFY(form.state().fullAlphabet);
+        QVERIFY(!form.state().romajiShown);
+    }
+    form.close();
+    // Written back as read.
+    StudyFixture next(f.workingDir());
+    QCOMPARE(next.start().state().weakKana, ticked);
+}
+
 void SettingsStoreTest::defaultsWrittenAtClose()
 {
     StudyFixture f;
@@ -156,7 +196,8 @@ void SettingsStoreTest::defaultsWrittenAtClose()
     QCOMPARE(
         readFile(f.workingDir() + "/kana.ini"),
         QByteArray(
-            "[parameters]\nfont=hiralib1\nallfont=false\nvoice=female\naudio=true\nromaji=true\n"));
+            "[parameters]\nfont=hiralib1\nallfont=false\nvoice=female\naudio=true\nromaji=true\n"
+            "weakkana=false\n"));
     QVERIFY(f.dialogs.shown().isEmpty());
 }
 
@@ -171,7 +212,7 @@ void SettingsStoreTest::namesAreWrittenBackAsRead()
     form.close();
     QCOMPARE(readFile(f.workingDir() + "/kana.ini"),
              QByteArray("; kept\n[other]\nfont=zzz\n[PARAMETERS]\nFONT=HIRALIB2\nextra=1\n"
-                        "allfont=true\nvoice=female\naudio=false\nromaji=true\n"));
+                        "allfont=true\nvoice=female\naudio=false\nromaji=true\nweakkana=false\n"));
 }
 
 void SettingsStoreTest::voiceIsWrittenButNotRead()

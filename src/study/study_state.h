@@ -25,6 +25,7 @@ struct StudyState
     bool audioOn = true;
     bool romajiShown = true;
     bool penDown = false;
+    bool weakKana = false; // "Practise Weak Kana": the tests favour the kana known least
 
     GridCell cell() const { return {row, column}; }
     QString voiceLibrary() const { return ResourceNames::voiceLibrary(voice); }
