@@ -168,8 +168,8 @@ void TFormDraw::createControls()
     Bevel3->setFrameStyle(QFrame::HLine | QFrame::Raised);
 
     Panel1 = whiteBox(client, "Panel1", QRect(8, 17, 109, 107));
-    PaintBoxdrawpad = named(new PracticePad(m_services.scheduler, QSize(100, 100), Panel1),
-                            "PaintBoxdrawpad");
+    PaintBoxdrawpad =
+        named(new PracticePad(m_services.scheduler, QSize(100, 100), Panel1), "PaintBoxdrawpad");
     PaintBoxdrawpad->move(4, 3);
     connect(PaintBoxdrawpad, &PracticePad::mouseDown, this, &TFormDraw::PaintBoxdrawpadMouseDown);
     connect(PaintBoxdrawpad, &PracticePad::mouseMove, this, &TFormDraw::PaintBoxdrawpadMouseMove);

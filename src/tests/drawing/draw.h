@@ -11,9 +11,11 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 struct Services;
 class StudyHost;
+class ProgressRecorder;
 class QAction;
 class QCheckBox;
 class QFrame;
@@ -57,6 +59,9 @@ public:
     bool isTestRunning() const { return m_running; }
     bool isRevealPauseRunning() const { return m_revealPause != 0; }
     bool penDown() const { return m_penDown; }
+    // The progress record told of each test and each kana revealed, and read
+    // by "Practise Weak Kana"; none unless set.
+    void setProgress(ProgressRecorder *progress) { m_progress = progress; }
     // The seed taken at each opening; the clock unless a test sets its own.
     void setSeedSource(std::function<quint32()> seedSource)
     {
@@ -103,6 +108,8 @@ private:
 
     // Operations of the run.
     void ChooseTestKana(int count);
+    // "Practise Weak Kana": count different list numbers weighted towards weak kana.
+    std::vector<int> chooseWeakKana(int count);
     void DrawAnswer();
     void PresentKana();
     void AdvanceSlot();
@@ -110,6 +117,11 @@ private:
     void clearPad();
     Syllabary testSyllabary() const;
     int kanaInTest() const;
+
+    // The progress record.
+    void beginProgressSession();
+    void recordDrawing();
+    void endProgressSession(bool completed);
 
     Services &m_services;
     StudyHost &m_host;
@@ -133,6 +145,10 @@ private:
     bool m_timerMode = false;
     quint64 m_testNumber = 0;
     Scheduler::TaskId m_revealPause = 0;
+
+    ProgressRecorder *m_progress = nullptr;
+    bool m_weakKana = false; // this test's kana are chosen by "Practise Weak Kana"
+    double m_namedMs = 0;    // when the kana on show was named
 
     // Controls, named as the window's layout names them.
     QFrame *Bevel3 = nullptr;

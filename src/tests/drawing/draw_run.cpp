@@ -30,8 +30,10 @@ void TFormDraw::ChooseTestKana(int count)
 {
     m_poolSize = DrawingTestKana::poolSize(allkana->isChecked());
     const Syllabary syllabary = testSyllabary();
-    const std::vector<int> chosen = DrawingTestKana::choose(
-        count, m_poolSize, [this](int n) { return m_random.bounded(n) + 1; });
+    const std::vector<int> chosen =
+        m_weakKana ? chooseWeakKana(count)
+                   : DrawingTestKana::choose(count, m_poolSize,
+                                             [this](int n) { return m_random.bounded(n) + 1; });
     // Slots past the count keep what a longer test left in them.
     for (int slot = 1; slot <= int(chosen.size()); ++slot) {
         const int k = chosen[slot - 1];
@@ -56,6 +58,8 @@ void TFormDraw::SPStartClick()
     ++m_testNumber;
     m_running = true;
     m_timerMode = CheckTimer->isChecked();
+    m_weakKana = m_progress && m_host.state().weakKana;
+    beginProgressSession();
     ChooseTestKana(kanaInTest());
     m_currentSlot = 1;
     Timer1->setInterval(revealDelayMs(SliderSpeed->position()));
@@ -70,6 +74,7 @@ void TFormDraw::SPStartClick()
     Label1->setText(m_testKana[1]);
     Label1->adjustSize();
     Label1->setVisible(!(CheckAudio->isChecked() && m_host.state().audioOn));
+    m_namedMs = m_services.scheduler.nowMs();
     SBSoundClick();
     SBSound->setVisible(m_host.state().audioOn);
 }
@@ -79,6 +84,7 @@ void TFormDraw::PresentKana()
     Label1->setText(m_testKana[m_currentSlot]);
     Label1->adjustSize();
     PaintBox->clear();
+    m_namedMs = m_services.scheduler.nowMs();
     SBSoundClick();
 }
 
@@ -114,6 +120,7 @@ void TFormDraw::DrawAnswer()
 
 void TFormDraw::Timer1Timer()
 {
+    recordDrawing();
     DrawAnswer();
     Timer2->setEnabled(true);
     Timer1->setEnabled(false);
@@ -130,6 +137,7 @@ void TFormDraw::SBShowClick()
     // One reveal at a time: a press during the pause of an earlier one is ignored.
     if (!m_running || m_timerMode || m_revealPause != 0)
         return;
+    recordDrawing();
     DrawAnswer();
     SBShow->setEnabled(false);
     const quint64 test = m_testNumber;
@@ -170,10 +178,13 @@ void TFormDraw::FinishTest()
     allkana->setEnabled(true);
     m_running = false;
     ++m_testNumber;
+    endProgressSession(true);
 }
 
 void TFormDraw::SPStopClick()
 {
+    if (m_running)
+        endProgressSession(false);
     OptionBox971->setEnabled(true);
     allkana->setEnabled(true);
     SliderSpeed->setEnabled(CheckTimer->isChecked());
