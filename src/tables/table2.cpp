@@ -53,8 +53,8 @@ void TFormHiraganaTable2::createControls()
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::NoFocus);
         button->setIconSize(QSize(48, 24));
-        button->setIcon(
-            QPixmap::fromImage(builtInPicture(ResourceNames::yooOnPicture(place.position))));
+        button->setIcon(QPixmap::fromImage(
+            builtInPicture(ResourceNames::yooOnPicture(YooOnPosition{place.position}))));
         button->setToolTip(name);
         button->setAccessibleName(name);
         connect(button, &QToolButton::clicked, this,
