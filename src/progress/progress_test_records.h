@@ -60,4 +60,36 @@ inline ProgressHistory make(const QString &spec, Syllabary syllabary = Syllabary
     return history;
 }
 
+// A record of the 46 base kana of one test for "Practise Weak Kana": the
+// first 5 never asked, the next 10 weak, the other 31 known well. Reading:
+// a weak kana was taken for another twice, then read right but slowly; a
+// known one read right twice, quickly. Writing: a weak kana failed twice,
+// then passed slowly; a known one passed twice, quickly.
+struct WeakRecord
+{
+    ProgressHistory history;
+    QStringList neverAsked, weak, known, all;
+};
+
+inline WeakRecord weakRecord(TestKind test, Syllabary syllabary = Syllabary::Hiragana)
+{
+    WeakRecord r;
+    r.all = ProgressNames::testList(KanaCatalogue::kBaseSyllables);
+    r.neverAsked = r.all.mid(0, 5);
+    r.weak = r.all.mid(5, 10);
+    r.known = r.all.mid(15);
+    const bool reading = test == TestKind::Recognition;
+    const QString weak = reading ? QStringLiteral("%1>%2@2500 %1>%2@2500 %1>%1@4000 ")
+                                 : QStringLiteral("%1=fail@9000 %1=fail@9000 %1=pass@12000 ");
+    const QString known = reading ? QStringLiteral("%1>%1@900 %1>%1@900 ")
+                                  : QStringLiteral("%1=pass@3000 %1=pass@3000 ");
+    QString spec;
+    for (const QString &kana : r.weak)
+        spec += weak.arg(kana, r.known.first());
+    for (const QString &kana : r.known)
+        spec += known.arg(kana);
+    r.history = make(spec, syllabary);
+    return r;
+}
+
 } // namespace TestRecords

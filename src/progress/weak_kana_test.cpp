@@ -9,29 +9,11 @@ namespace {
 
 constexpr int kFills = 1000;
 
-// A record of the 46 base kana: the first 5 never asked, the next 10 weak
-// (wrong twice with another kana, then slow and right), the other 31 known
-// well (right twice, quickly).
-struct Record
-{
-    ProgressHistory history;
-    QStringList neverAsked, weak, known, all;
-};
+using Record = TestRecords::WeakRecord;
 
 Record weakRecord()
 {
-    Record r;
-    r.all = ProgressNames::testList(46);
-    r.neverAsked = r.all.mid(0, 5);
-    r.weak = r.all.mid(5, 10);
-    r.known = r.all.mid(15);
-    QString spec;
-    for (const QString &kana : r.weak)
-        spec += QStringLiteral("%1>%2@2500 %1>%2@2500 %1>%1@4000 ").arg(kana, r.known.first());
-    for (const QString &kana : r.known)
-        spec += QStringLiteral("%1>%1@900 %1>%1@900 ").arg(kana);
-    r.history = TestRecords::make(spec);
-    return r;
+    return TestRecords::weakRecord(TestKind::Recognition);
 }
 
 // How many of fills each kana appears in.
