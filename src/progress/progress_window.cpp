@@ -12,10 +12,13 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -65,6 +68,10 @@ ProgressWindow::ProgressWindow(Services &services, StudyHost &study, ProgressSto
     ScorePlot1 = new ScorePlot(Tabs);
     ScorePlot1->setObjectName(QStringLiteral("ScorePlot1"));
     Tabs->addTab(ScorePlot1, tr("&Score over Time"));
+    Tabs->setCornerWidget(createSyllabaryChoice(), Qt::TopRightCorner);
+    connect(Tabs, &QTabWidget::currentChanged, this, [this](int index) {
+        Tabs->cornerWidget(Qt::TopRightCorner)->setVisible(index < 2); // not for the plot
+    });
     layout->addWidget(Tabs);
 
     LabelSummary = new QLabel(client);
@@ -95,25 +102,56 @@ void ProgressWindow::createMenus()
     connect(Close1, &QAction::triggered, this, &QWidget::close);
 }
 
+// The two syllabaries' charts take turns, so the window fits a laptop's screen.
+QWidget *ProgressWindow::createSyllabaryChoice()
+{
+    auto *choice = new QWidget(this);
+    auto *row = new QHBoxLayout(choice);
+    row->setContentsMargins(8, 0, 4, 0);
+    RadioHiragana = new QRadioButton(tr("&Hiragana"), choice);
+    RadioHiragana->setObjectName(QStringLiteral("RadioHiragana"));
+    RadioKatakana = new QRadioButton(tr("&Katakana"), choice);
+    RadioKatakana->setObjectName(QStringLiteral("RadioKatakana"));
+    RadioHiragana->setChecked(true);
+    row->addWidget(RadioHiragana);
+    row->addWidget(RadioKatakana);
+    connect(RadioHiragana, &QRadioButton::clicked, this,
+            [this] { showSyllabary(Syllabary::Hiragana); });
+    connect(RadioKatakana, &QRadioButton::clicked, this,
+            [this] { showSyllabary(Syllabary::Katakana); });
+    return choice;
+}
+
+Syllabary ProgressWindow::shownSyllabary() const
+{
+    return RadioKatakana->isChecked() ? Syllabary::Katakana : Syllabary::Hiragana;
+}
+
+void ProgressWindow::showSyllabary(Syllabary syllabary)
+{
+    const bool katakana = syllabary == Syllabary::Katakana;
+    RadioKatakana->setChecked(katakana);
+    RadioHiragana->setChecked(!katakana);
+    for (QStackedWidget *stack : m_chartStacks)
+        stack->setCurrentIndex(katakana ? 1 : 0);
+}
+
 QWidget *ProgressWindow::createChartsPage(TestKind test)
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
+    auto *stack = new QStackedWidget(page);
     for (Syllabary syllabary : {Syllabary::Hiragana, Syllabary::Katakana}) {
-        auto *title =
-            new QLabel(syllabary == Syllabary::Hiragana ? tr("Hiragana") : tr("Katakana"), page);
-        QFont bold = title->font();
-        bold.setBold(true);
-        title->setFont(bold);
-        layout->addWidget(title);
-        auto *chart = new KanaChart(test, syllabary, page);
+        auto *chart = new KanaChart(test, syllabary, stack);
         chart->setObjectName(chartName(test, syllabary));
         connect(chart, &KanaChart::kanaClicked, this, [this](int row, int column) {
             m_study.selectKana(GridCell{row, column});
         });
-        layout->addWidget(chart);
+        stack->addWidget(chart);
         m_charts.append(chart);
     }
+    m_chartStacks.append(stack);
+    layout->addWidget(stack);
     auto *legend = new QLabel(
         test == TestKind::Recognition
             ? tr("Grey: never asked. Red to green: how well you know it from your latest "
@@ -194,6 +232,7 @@ void ProgressWindow::showBeside(const QRect &studyFrame)
 {
     refresh();
     if (!isVisible()) {
+        showSyllabary(m_study.state().syllabary);
         QScreen *screen = QGuiApplication::screenAt(studyFrame.center());
         if (!screen)
             screen = QGuiApplication::primaryScreen();

@@ -11,14 +11,17 @@ class ProgressStore;
 class QAction;
 class QLabel;
 class QPushButton;
+class QRadioButton;
+class QStackedWidget;
 class QTabWidget;
 class ScorePlot;
 class StudyHost;
 
 // "Miravel Progress": what the record says, beside the study window and
 // modeless. For reading (the recognition test) and writing (the drawing
-// test) each syllabary as the kana chart, coloured by how well each kana is
-// known; the confusions made most, each a click away from studying the kana;
+// test) the kana chart of one syllabary at a time (the study window's when
+// the window opens, the other a click away), coloured by how well each kana
+// is known; the confusions made most, each a click away from studying the kana;
 // each test's score over time. File, "Export…" writes the record as CSV and
 // "Forget My Progress…" empties it. It shows the record anew whenever the
 // record says a test has ended.
@@ -31,7 +34,8 @@ public:
     ProgressWindow(Services &services, StudyHost &study, ProgressStore &store,
                    QWidget *parent = nullptr);
 
-    // Shows the window beside the study window's frame, brought up to date.
+    // Shows the window beside the study window's frame, brought up to date,
+    // with the charts of the syllabary the study window shows.
     void showBeside(const QRect &studyFrame);
     // Where a window of the given size goes: to the right of the study
     // window, to its left where the screen has no room on the right, and
@@ -42,14 +46,19 @@ public:
     // The confusion buttons in view, the most frequent first.
     QList<QPushButton *> confusionButtons() const;
 
+    Syllabary shownSyllabary() const;
+
 public slots:
     void refresh();
+    // The charts of both tests show this syllabary.
+    void showSyllabary(Syllabary syllabary);
     void Export1Click();
     void Forget1Click();
 
 private:
     void createMenus();
     QWidget *createChartsPage(TestKind test);
+    QWidget *createSyllabaryChoice();
     QWidget *createConfusions();
     void showConfusions();
 
@@ -57,7 +66,10 @@ private:
     StudyHost &m_study;
     ProgressStore &m_store;
     QList<KanaChart *> m_charts;
+    QList<QStackedWidget *> m_chartStacks; // one per test: hiragana, katakana
     QTabWidget *Tabs = nullptr;
+    QRadioButton *RadioHiragana = nullptr;
+    QRadioButton *RadioKatakana = nullptr;
     QList<QPushButton *> m_confusions;
     QLabel *LabelNoConfusions = nullptr;
     QLabel *LabelSummary = nullptr;

@@ -13,7 +13,9 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,6 +47,14 @@ struct Fixture
                 {++question, asked, clicked, clicked == asked, word.section(u'@', 1).toInt()});
         }
         store.endSession(SessionOutcome::Completed);
+    }
+
+    // A real click on the syllabary's radio button.
+    void chooseSyllabary(Syllabary syllabary)
+    {
+        auto *radio = window.findChild<QRadioButton *>(
+            syllabary == Syllabary::Katakana ? "RadioKatakana" : "RadioHiragana");
+        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
     }
 
     KanaCell *cell(TestKind test, Syllabary syllabary, const QString &romaji)
@@ -106,6 +116,7 @@ private slots:
     void placeBeside_data();
     void placeBeside();
     void showsBesideTheStudyWindow();
+    void chartsShowOneSyllabaryAtATime();
 };
 
 void ProgressWindowTest::cellsShowTheRecord_data()
@@ -161,6 +172,7 @@ void ProgressWindowTest::cellsShowTheRecord()
 
     f.window.showBeside(QRect(0, 0, 100, 100));
     f.window.findChild<QTabWidget *>("Tabs")->setCurrentIndex(test == 0 ? 0 : 1);
+    f.chooseSyllabary(Syllabary(syllabary));
     KanaCell *cell = f.cell(TestKind(test), Syllabary(syllabary), kana);
     QVERIFY(cell);
     QCOMPARE(cell->figures(), figures);
@@ -180,8 +192,10 @@ void ProgressWindowTest::cellClickStudiesTheKana()
     }
     // The writing charts too.
     f.window.findChild<QTabWidget *>("Tabs")->setCurrentIndex(1);
+    f.chooseSyllabary(Syllabary::Katakana);
     f.study.clearCalls();
     KanaCell *cell = f.cell(TestKind::Drawing, Syllabary::Katakana, "TSU");
+    QVERIFY(cell->isVisible());
     QTest::mouseClick(cell, Qt::LeftButton, {}, cell->rect().center());
     QCOMPARE(f.study.calls(), QStringList{selectCall("TSU")});
 }
@@ -324,6 +338,45 @@ void ProgressWindowTest::showsBesideTheStudyWindow()
     QVERIFY(!f.window.isVisible());
     f.window.showBeside(QRect(0, 0, 10, 10));
     QVERIFY(f.window.isVisible());
+}
+
+// The study window's syllabary at each opening; the radio buttons switch
+// the charts of both tests.
+void ProgressWindowTest::chartsShowOneSyllabaryAtATime()
+{
+    Fixture f;
+    // The chart on top on the test's page, whether that page is in view or not.
+    const auto shown = [&f](TestKind test) {
+        KanaChart *katakana = f.window.chart(test, Syllabary::Katakana);
+        return qobject_cast<QStackedWidget *>(katakana->parentWidget())->currentWidget() == katakana
+                   ? Syllabary::Katakana
+                   : Syllabary::Hiragana;
+    };
+    f.study.mutableState().syllabary = Syllabary::Katakana;
+    f.window.showBeside(QRect(0, 0, 10, 10));
+    QCOMPARE(f.window.shownSyllabary(), Syllabary::Katakana);
+    QVERIFY(!f.window.chart(TestKind::Recognition, Syllabary::Hiragana)->isVisibleTo(&f.window));
+    QCOMPARE(shown(TestKind::Recognition), Syllabary::Katakana);
+    QCOMPARE(shown(TestKind::Drawing), Syllabary::Katakana);
+
+    f.chooseSyllabary(Syllabary::Hiragana);
+    QCOMPARE(f.window.shownSyllabary(), Syllabary::Hiragana);
+    QCOMPARE(shown(TestKind::Recognition), Syllabary::Hiragana);
+    QCOMPARE(shown(TestKind::Drawing), Syllabary::Hiragana);
+    QVERIFY(f.window.chart(TestKind::Recognition, Syllabary::Hiragana)->isVisible());
+
+    // Kept while the window stays open; the study window's again at the next opening.
+    f.window.showBeside(QRect(0, 0, 10, 10));
+    QCOMPARE(f.window.shownSyllabary(), Syllabary::Hiragana);
+    f.window.close();
+    f.window.showBeside(QRect(0, 0, 10, 10));
+    QCOMPARE(f.window.shownSyllabary(), Syllabary::Katakana);
+
+    // The window fits a 1366 × 768 laptop screen.
+    QVERIFY2(f.window.sizeHint().height() < 700 && f.window.sizeHint().width() < 1000,
+             qPrintable(QStringLiteral("%1 × %2")
+                            .arg(f.window.sizeHint().width())
+                            .arg(f.window.sizeHint().height())));
 }
 
 QTEST_MAIN(ProgressWindowTest)
