@@ -9,6 +9,7 @@
 #include "platform/sound/sound_player.h"
 #include "platform/time/repeating_timer.h"
 #include "platform/web/web_launcher.h"
+#include "platform/widgets/form_parts.h"
 #include "platform/widgets/rx_label.h"
 #include "platform/widgets/sr_gradient.h"
 #include "platform/widgets/uhw_label.h"
@@ -26,25 +27,11 @@ const QColor kLime(0, 255, 0);
 const QColor kYellow(255, 255, 0);
 const QColor kRed(255, 0, 0);
 
-template <typename T> T *named(T *widget, const char *name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-QFont arial(int pixelSize, bool bold)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
 QLabel *label(QWidget *parent, const char *name, const QString &text, QPoint at, int pixelSize,
               bool bold, QColor colour)
 {
     auto *label = named(new QLabel(text, parent), name);
-    label->setFont(arial(pixelSize, bold));
+    label->setFont(arialFont(pixelSize, bold));
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
@@ -59,7 +46,7 @@ TRxLabel *shadowLabel(QWidget *parent, const char *name, const QString &text, QP
                       TRxLabel::ShadowPosition position)
 {
     auto *label = named(new TRxLabel(text, parent), name);
-    label->setFont(arial(pixelSize, bold));
+    label->setFont(arialFont(pixelSize, bold));
     label->setTextColor(colour);
     label->setShadowColor(shadow);
     label->setShadowPosition(position);

@@ -3,7 +3,9 @@
 #include "platform/dialogs/dialogs.h"
 #include "platform/ini/ini_file.h"
 #include "platform/widgets/ahm_led.h"
+#include "platform/widgets/form_parts.h"
 #include "platform/widgets/slide_bar.h"
+#include "platform/widgets/window_placement.h"
 #include "study/kana_display.h"
 #include "study/practice_pad.h"
 #include "study/settings_store.h"
@@ -16,7 +18,6 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QToolButton>
 
 namespace {
@@ -25,12 +26,6 @@ const QColor kNavy(0, 0, 128);
 const QColor kBlue(0, 0, 255);
 const QColor kSilver(192, 192, 192);
 const QColor kYellow(255, 255, 0);
-
-template <typename T> T *named(T *widget, const char *name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 QFrame *panel(QWidget *parent, const char *name, QRect geometry, QColor colour,
               QFrame::Shadow shadow)
@@ -69,8 +64,7 @@ TForm1::TForm1(Services &services, const QString &settingsPath, QWidget *parent)
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
-    if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
 }
 
 TForm1::~TForm1()
@@ -82,13 +76,7 @@ TForm1::~TForm1()
 
 void TForm1::createControls()
 {
-    auto *client = named(new QWidget(this), "ClientArea");
-    client->setFixedSize(kClientSize);
-    client->setAutoFillBackground(true);
-    QPalette palette = client->palette();
-    palette.setColor(QPalette::Window, kNavy);
-    client->setPalette(palette);
-    setCentralWidget(client);
+    QWidget *client = makeClientArea(this, kClientSize, kNavy);
 
     Label1 = named(new QLabel(client), "Label1");
     QFont labelFont(QStringLiteral("MS Sans Serif"));

@@ -2,6 +2,7 @@
 
 #include "builtin/builtin_pictures.h"
 #include "catalogue/resource_names.h"
+#include "platform/widgets/form_parts.h"
 #include "platform/widgets/window_placement.h"
 #include "study/study_host.h"
 #include "tables/kana_table_buttons.h"
@@ -39,14 +40,7 @@ TFormHiraganaTable::TFormHiraganaTable(StudyHost &host, QWidget *parent)
 
 void TFormHiraganaTable::createControls()
 {
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("ClientArea"));
-    client->setFixedSize(kClientSize);
-    client->setAutoFillBackground(true);
-    QPalette palette = client->palette();
-    palette.setColor(QPalette::Window, kNavy);
-    client->setPalette(palette);
-    setCentralWidget(client);
+    QWidget *client = makeClientArea(this, kClientSize, kNavy);
 
     for (const KanaTableButton &place : kanaTableButtons()) {
         const std::string_view name = romaji(cellIndex(place.row, place.column));

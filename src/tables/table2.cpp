@@ -5,6 +5,7 @@
 #include "platform/resources/resource_library.h"
 #include "platform/sound/sound_player.h"
 #include "platform/time/repeating_timer.h"
+#include "platform/widgets/form_parts.h"
 #include "platform/widgets/window_placement.h"
 #include "study/study_host.h"
 #include "tables/yoo_on_buttons.h"
@@ -36,14 +37,7 @@ TFormHiraganaTable2::TFormHiraganaTable2(Services &services, StudyHost &host, QW
 
 void TFormHiraganaTable2::createControls()
 {
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("ClientArea"));
-    client->setFixedSize(kClientSize);
-    client->setAutoFillBackground(true);
-    QPalette palette = client->palette();
-    palette.setColor(QPalette::Window, kNavy);
-    client->setPalette(palette);
-    setCentralWidget(client);
+    QWidget *client = makeClientArea(this, kClientSize, kNavy);
 
     for (const YooOnButton &place : yooOnButtons()) {
         const QString name = ResourceNames::text(yooOnName(place.position));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/widgets/left_click.h"
+
 #include <QLabel>
 
 // A caption that answers a click: clicked() follows a left-button press and
@@ -18,5 +20,5 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    bool m_pressed = false;
+    LeftClick m_click;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/widgets/left_click.h"
+
 #include <QWidget>
 
 // A label with a drop shadow: the text drawn once in the shadow colour,
@@ -57,5 +59,5 @@ private:
     QColor m_shadowColor = Qt::gray;
     ShadowPosition m_shadowPosition = ShadowPosition::LeftTop;
     int m_shadowSize = 1;
-    bool m_pressed = false;
+    LeftClick m_click;
 };

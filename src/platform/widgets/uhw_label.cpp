@@ -51,17 +51,14 @@ void TUhwLabel::leaveEvent(QEvent *event)
 
 void TUhwLabel::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
-        m_pressed = true;
+    m_click.press(event);
     QWidget::mousePressEvent(event);
 }
 
 void TUhwLabel::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton)
-        return QWidget::mouseReleaseEvent(event);
-    const bool wasPressed = m_pressed;
-    m_pressed = false;
-    if (wasPressed && rect().contains(event->position().toPoint()))
+    if (m_click.release(event, rect()))
         emit clicked();
+    else
+        QWidget::mouseReleaseEvent(event);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/widgets/left_click.h"
+
 #include "platform/widgets/uhw_font.h"
 
 #include <QWidget>
@@ -41,5 +43,5 @@ private:
     QString m_text;
     int m_spacing = 1;
     TUhwFont::Colours m_colours = TUhwFont::Colours::Plain;
-    bool m_pressed = false;
+    LeftClick m_click;
 };

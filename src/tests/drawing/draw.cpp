@@ -4,13 +4,15 @@
 #include "catalogue/resource_names.h"
 #include "platform/services.h"
 #include "platform/time/repeating_timer.h"
+#include "platform/widgets/click_label.h"
+#include "platform/widgets/form_parts.h"
 #include "platform/widgets/rx_speed_button.h"
 #include "platform/widgets/slide_bar.h"
+#include "platform/widgets/window_placement.h"
 #include "study/practice_pad.h"
 #include "study/study_host.h"
 #include "study/tool_icons.h"
 #include "tests/drawing/answer_box.h"
-#include "tests/drawing/caption_label.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -23,7 +25,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QToolButton>
 
 namespace {
@@ -32,20 +33,6 @@ constexpr int kPenWidth = 5;
 const QColor kNavy(0, 0, 128);
 const QColor kYellow(255, 255, 0);
 const QColor kPanelColour(192, 192, 192);
-
-template <typename T> T *named(T *widget, const char *name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-QFont arial(int pixelSize, bool bold)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
 
 // Text and background colours in every state, so a disabled control keeps
 // them. The background is the window colour, or the field colour of an edit
@@ -84,10 +71,10 @@ QFrame *whiteBox(QWidget *parent, const char *name, QRect geometry)
 }
 
 // A white bold caption beside a check box.
-CaptionLabel *caption(QWidget *parent, const char *name, const QString &text, QPoint at)
+ClickLabel *caption(QWidget *parent, const char *name, const QString &text, QPoint at)
 {
-    auto *label = named(new CaptionLabel(text, parent), name);
-    label->setFont(arial(11, true));
+    auto *label = named(new ClickLabel(text, parent), name);
+    label->setFont(arialFont(11, true));
     setColours(label, Qt::white);
     label->move(at);
     label->adjustSize();
@@ -147,8 +134,7 @@ TFormDraw::TFormDraw(Services &services, StudyHost &host, QWidget *parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
     // Centred on the screen at the first showing; later where it was last.
-    if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
 }
 
 TFormDraw::~TFormDraw()
@@ -158,10 +144,8 @@ TFormDraw::~TFormDraw()
 
 void TFormDraw::createControls()
 {
-    auto *client = named(new QWidget(this), "ClientArea");
-    client->setFixedSize(kClientSize);
-    setColours(client, Qt::white, Fill::Window, kNavy);
-    setCentralWidget(client);
+    QWidget *client = makeClientArea(this, kClientSize, kNavy);
+    setColours(client, Qt::white);
 
     Bevel3 = named(new QFrame(client), "Bevel3");
     Bevel3->setGeometry(0, 0, kClientSize.width(), 2);
@@ -194,7 +178,7 @@ void TFormDraw::createControls()
 
     Panel2 = whiteBox(client, "Panel2", QRect(174, 17, 105, 106));
     Label1 = named(new QLabel(Panel2), "Label1");
-    Label1->setFont(arial(35, false));
+    Label1->setFont(arialFont(35, false));
     setColours(Label1, Qt::black);
     Label1->move(21, 33);
     Label1->adjustSize();
@@ -209,7 +193,7 @@ void TFormDraw::createControls()
     Panel3->setGeometry(10, 24, 268, 73);
     Panel3->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel3->setAlignment(Qt::AlignCenter);
-    Panel3->setFont(arial(19, false));
+    Panel3->setFont(arialFont(19, false));
     setColours(Panel3, Qt::black, Fill::Window, kPanelColour);
     Panel3->hide();
 }
@@ -230,7 +214,7 @@ void TFormDraw::createOptions(QWidget *client)
 
     allkana = checkBox(client, "allkana", QPoint(13, 162), false);
     Label4 = caption(client, "Label4", QStringLiteral("From All Kana"), QPoint(31, 163));
-    connect(Label4, &CaptionLabel::clicked, this, &TFormDraw::Label4Click);
+    connect(Label4, &ClickLabel::clicked, this, &TFormDraw::Label4Click);
 
     SPStart = named(new QPushButton(QStringLiteral("&Start Test"), client), "SPStart");
     SPStart->setGeometry(15, 198, 100, 25);
@@ -241,7 +225,7 @@ void TFormDraw::createOptions(QWidget *client)
     connect(SPStop, &QPushButton::clicked, this, &TFormDraw::SPStopClick);
 
     Label3 = named(new QLabel(QStringLiteral("Kana In Test"), client), "Label3");
-    Label3->setFont(arial(11, true));
+    Label3->setFont(arialFont(11, true));
     setColours(Label3, Qt::white);
     Label3->move(175, 137);
     Label3->adjustSize();
@@ -255,7 +239,7 @@ void TFormDraw::createOptions(QWidget *client)
     Edit2->setFocusPolicy(Qt::NoFocus);
     Edit2->setContextMenuPolicy(Qt::NoContextMenu);
     Edit2->setCursor(Qt::ArrowCursor);
-    Edit2->setFont(arial(12, true));
+    Edit2->setFont(arialFont(12, true));
     setColours(Edit2, kYellow, Fill::Field, kNavy);
     Edit2->installEventFilter(this);
 
@@ -265,9 +249,9 @@ void TFormDraw::createOptions(QWidget *client)
     CheckTimer = checkBox(client, "CheckTimer", QPoint(176, 176), true);
     connect(CheckTimer, &QCheckBox::toggled, this, &TFormDraw::CheckTimerClick);
     Label2 = caption(client, "Label2", QStringLiteral("Timer Speed"), QPoint(192, 177));
-    connect(Label2, &CaptionLabel::clicked, this, &TFormDraw::Label2Click);
+    connect(Label2, &ClickLabel::clicked, this, &TFormDraw::Label2Click);
     LabelTimer = named(new QLabel(QStringLiteral("10"), client), "LabelTimer");
-    LabelTimer->setFont(arial(12, true));
+    LabelTimer->setFont(arialFont(12, true));
     setColours(LabelTimer, kYellow);
     LabelTimer->move(269, 176);
     LabelTimer->adjustSize();
@@ -277,7 +261,7 @@ void TFormDraw::createOptions(QWidget *client)
 
     CheckAudio = checkBox(client, "CheckAudio", QPoint(176, 208), false);
     LabelAudio = caption(client, "LabelAudio", QStringLiteral("Audio Only"), QPoint(192, 209));
-    connect(LabelAudio, &CaptionLabel::clicked, this, &TFormDraw::LabelAudioClick);
+    connect(LabelAudio, &ClickLabel::clicked, this, &TFormDraw::LabelAudioClick);
 }
 
 void TFormDraw::createMenus()

@@ -7,12 +7,12 @@
 #include "platform/services.h"
 #include "platform/sound/sound_player.h"
 #include "platform/time/repeating_timer.h"
+#include "platform/widgets/click_label.h"
 #include "platform/widgets/rx_speed_button.h"
 #include "platform/widgets/slide_bar.h"
 #include "study/practice_pad.h"
 #include "study/study_host.h"
 #include "tests/drawing/answer_box.h"
-#include "tests/drawing/caption_label.h"
 #include "tests/drawing/drawing_test_kana.h"
 
 #include <QCheckBox>

@@ -4,6 +4,7 @@
 #include "platform/services.h"
 #include "platform/time/repeating_timer.h"
 #include "platform/widgets/click_label.h"
+#include "platform/widgets/form_parts.h"
 #include "platform/widgets/read_only_box.h"
 #include "platform/widgets/rx_speed_button.h"
 #include "platform/widgets/slide_bar.h"
@@ -23,12 +24,6 @@
 using namespace RecognitionColours;
 
 namespace {
-template <typename T> T *named(T *object, const char *name)
-{
-    object->setObjectName(QString::fromLatin1(name));
-    return object;
-}
-
 void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
 {
     QPalette palette = widget->palette();
@@ -135,11 +130,7 @@ void TFormRecognize::setSeedSource(RandomNumbers::SeedSource seeds)
 
 void TFormRecognize::createControls()
 {
-    auto *client = named(new QWidget(this), "ClientArea");
-    client->setFixedSize(kClientSize);
-    client->setAutoFillBackground(true);
-    setColour(client, QPalette::Window, kNavy);
-    setCentralWidget(client);
+    QWidget *client = makeClientArea(this, kClientSize, kNavy);
 
     Bevel2 = named(new QFrame(client), "Bevel2");
     Bevel2->setFrameStyle(QFrame::HLine | QFrame::Raised);
