@@ -76,7 +76,6 @@ ProgressWindow::ProgressWindow(Services &services, StudyHost &study, ProgressSto
 
     LabelSummary = new QLabel(client);
     LabelSummary->setObjectName(QStringLiteral("LabelSummary"));
-    LabelSummary->setWordWrap(true);
     layout->addWidget(LabelSummary);
     setCentralWidget(client);
 
@@ -155,12 +154,13 @@ QWidget *ProgressWindow::createChartsPage(TestKind test)
     auto *legend = new QLabel(
         test == TestKind::Recognition
             ? tr("Grey: never asked. Red to green: how well you know it from your latest "
-                 "answers. Under each kana: its share of right answers and its median time.")
+                 "answers.\nUnder each kana: its share of right answers and its median time.")
             : tr("Grey: never asked; pale blue: shown but never graded. Red to green: how well "
-                 "you write it from your latest drawings. Under each kana: its share of right "
+                 "you write it\nfrom your latest drawings. Under each kana: its share of right "
                  "drawings."),
         page);
-    legend->setWordWrap(true);
+    // Lines broken by hand: a label that wraps itself asks for less height than
+    // it takes once laid out, and the window would squeeze the chart for it.
     layout->addWidget(legend);
     if (test == TestKind::Recognition)
         layout->addWidget(createConfusions());
@@ -269,7 +269,7 @@ void ProgressWindow::refresh()
                   .arg(QLocale().toString(history.sessions.first().startedAt.toLocalTime().date(),
                                           QLocale::LongFormat));
     if (!m_store.isRecording())
-        summary += QLatin1Char(' ') + tr("This run's answers are not being kept.");
+        summary += QLatin1Char('\n') + tr("This run's answers are not being kept.");
     LabelSummary->setText(summary);
 }
 
