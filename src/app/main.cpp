@@ -68,10 +68,10 @@ public:
         windows.recognition = m_recognize.get();
         windows.drawing = m_draw.get();
         windows.yooOnTable = m_yooOnTable.get();
-        windows.progress = [window = m_progressWindow.get()](const QRect &studyFrame) {
-            window->showBeside(studyFrame);
-        };
         m_study->setWindows(windows);
+        m_study->setProgressWindow([window = m_progressWindow.get()](const QRect &studyFrame) {
+            window->showBeside(studyFrame);
+        });
 
         // The record is opened once the study window is up, so that a record
         // that cannot be kept is reported over it; the tests run on either way.

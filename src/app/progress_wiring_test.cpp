@@ -40,8 +40,8 @@ struct Program
         window = std::make_unique<ProgressWindow>(study.services, form, store);
         StudyWindows windows;
         windows.recognition = recognize.get();
-        windows.progress = [this](const QRect &frame) { window->showBeside(frame); };
         form.setWindows(windows);
+        form.setProgressWindow([this](const QRect &frame) { window->showBeside(frame); });
     }
     ~Program()
     {

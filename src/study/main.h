@@ -36,8 +36,6 @@ struct StudyWindows
     ModalForm *recognition = nullptr; // TFormRecognize
     ModalForm *drawing = nullptr;     // TFormDraw
     ModalForm *yooOnTable = nullptr;  // TFormHiraganaTable2
-    // Shows the modeless Progress window beside the study window's frame.
-    std::function<void(const QRect &studyFrame)> progress;
 };
 
 // The study window, the program's main window: one row of the kana grid as
@@ -56,6 +54,10 @@ public:
 
     // The windows it opens, created after it at start-up.
     void setWindows(const StudyWindows &windows);
+    // Shows the modeless Progress window beside the study window's frame;
+    // Tests, Progress is disabled until it is set.
+    using ProgressOpener = std::function<void(const QRect &studyFrame)>;
+    void setProgressWindow(ProgressOpener opener);
 
     // StudyHost: what the other windows are given.
     const StudyState &state() const override { return m_state; }
@@ -174,6 +176,7 @@ private:
     Services &m_services;
     const QString m_settingsPath;
     StudyWindows m_windows;
+    ProgressOpener m_progressOpener;
     bool m_aboutShownBefore = false;
     StudyState m_state;
     LibrarySlot m_fontSlot;

@@ -46,7 +46,8 @@ void WindowsTest::commandsFollowTheWindows()
         QVERIFY2(!action(form, name)->isEnabled(), name);
     QVERIFY(!form.findChild<QWidget *>(QStringLiteral("ImageTableLookup"))->isEnabled());
     StandIn window;
-    form.setWindows({&window, &window, &window, &window, &window, [](const QRect &) {}});
+    form.setWindows({&window, &window, &window, &window, &window});
+    form.setProgressWindow([](const QRect &) {});
     for (const char *name :
          {"YooOnTable1", "Recognition1", "DrawingTest1", "AboutthisProgram1", "Progress1"})
         QVERIFY2(action(form, name)->isEnabled(), name);
@@ -153,9 +154,7 @@ void WindowsTest::progressOpensModelessByF8()
     StudyFixture f;
     TForm1 &form = f.start();
     QList<QRect> frames;
-    StudyWindows windows;
-    windows.progress = [&frames](const QRect &frame) { frames << frame; };
-    form.setWindows(windows);
+    form.setProgressWindow([&frames](const QRect &frame) { frames << frame; });
     f.select({4, 3});
     QTest::keyClick(&form, Qt::Key_F8);
     QCOMPARE(frames, QList<QRect>{form.frameGeometry()});
