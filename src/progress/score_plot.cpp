@@ -33,7 +33,8 @@ ScorePlot::ScorePlot(QWidget *parent)
     : QChartView(parent), m_reading(series(tr("Reading"), QColor(0, 0, 128))),
       m_writing(series(tr("Writing"), QColor(200, 90, 0)))
 {
-    auto *chart = new QChart;
+    // The view's own chart: one set later would leave this one to its caller to delete.
+    QChart *chart = this->chart();
     chart->addSeries(m_reading);
     chart->addSeries(m_writing);
     chart->legend()->setAlignment(Qt::AlignBottom);
@@ -53,7 +54,6 @@ ScorePlot::ScorePlot(QWidget *parent)
         line->attachAxis(time);
         line->attachAxis(score);
     }
-    setChart(chart);
     setRenderHint(QPainter::Antialiasing);
     setMinimumSize(320, 200);
 }
