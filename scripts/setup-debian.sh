@@ -9,6 +9,10 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins
     qt6-charts-dev libqt6charts6 libqt6opengl6-dev
     libgl-dev libsqlite3-dev libsndfile1-dev libfreetype-dev
+    # the icon, rendered from its SVG at build time
+    qt6-svg-dev
+    # the fuzz targets (libFuzzer comes with clang's runtime)
+    clang libclang-rt-14-dev
     # artwork and voices, made at build time
     fonts-klee fonts-noto-cjk xfonts-shinonome fonts-vlgothic espeak-ng
     # the window's own text font
@@ -19,6 +23,8 @@ packages=(
     sqlite3
     # end-to-end tests: a real X display, clicks and screenshots
     xvfb xauth xdotool x11-utils imagemagick
+    # checks of the desktop entry and the AppStream metainfo
+    desktop-file-utils appstream
 )
 
 missing=()

@@ -84,14 +84,16 @@ void OneInstance::listen()
 
     if (!m_system.listen(*m_server, serverName()))
         fail(kCreateWindow);
-    ActivationChannel::serve(*m_server, [this] { emit activated(readCommandLine()); });
+    ActivationChannel::serve(*m_server, [this] {
+        emit activated(blockIsWhole() ? readCommandLine() : QByteArray());
+    });
     publishId(m_id);
 }
 
 void OneInstance::tearDown()
 {
     if (m_server) {
-        if (m_block && m_id != 0 && publishedId() == m_id)
+        if (m_block && m_id != 0 && blockIsWhole() && publishedId() == m_id)
             publishId(0);
         m_server->close();
         delete m_server;
@@ -146,6 +148,18 @@ void OneInstance::openBlock()
     // shrinks below the block, so no mapping ever loses its pages.
     if (m_system.ftruncate(m_fd, kBlockSize) != 0)
         fail(kCreateFileMapping);
+}
+
+bool OneInstance::blockIsWhole() const
+{
+    // Anyone who can write the file can cut it short under this copy's
+    // mapping; reading or writing the mapping beyond the end of the file
+    // would then kill this copy (SIGBUS). Sizing it again gives back zeroed
+    // pages.
+    struct stat st;
+    if (::fstat(m_fd, &st) == 0 && st.st_size >= kBlockSize)
+        return true;
+    return m_system.ftruncate(m_fd, kBlockSize) == 0;
 }
 
 void OneInstance::publishId(quint32 id)

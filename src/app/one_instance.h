@@ -70,6 +70,8 @@ signals:
 private:
     [[noreturn]] void fail(const char *text);
     void openBlock();
+    // Whether the whole block lies within the file (after sizing it again if needed).
+    bool blockIsWhole() const;
     void publishId(quint32 id);
     quint32 publishedId() const;
     void writeCommandLine(const QByteArray &commandLine);

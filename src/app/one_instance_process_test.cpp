@@ -5,6 +5,7 @@
 
 #include "app/activation_channel.h"
 #include "app/one_instance.h"
+#include "app/probe_copy.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -18,76 +19,12 @@
 
 namespace {
 
-// Generous bounds that only keep a broken run from hanging.
-constexpr int kHangMs = 60000;
+constexpr int kHangMs = ProbeCopy::kHangMs;
 
 QString probePath()
 {
     return QStringLiteral(MIRAVEL_PROBE);
 }
-
-// One started process and everything it has written so far.
-class Copy
-{
-public:
-    Copy(const QString &runtimeDir, const QString &program, const QStringList &arguments)
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir);
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        m_process.setProcessEnvironment(environment);
-        m_process.setProcessChannelMode(QProcess::SeparateChannels);
-        m_process.setProgram(program);
-        m_process.setArguments(arguments);
-        m_process.start();
-    }
-
-    ~Copy()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(kHangMs);
-        }
-    }
-
-    QProcess &process() { return m_process; }
-
-    // The lines written so far.
-    QList<QByteArray> lines()
-    {
-        m_output += m_process.readAllStandardOutput();
-        QList<QByteArray> all = m_output.split('\n');
-        all.removeLast(); // the unfinished line, or the empty rest after the last newline
-        return all;
-    }
-
-    // Waits until a line starting with prefix has been written; returns it.
-    QByteArray waitForLine(const QByteArray &prefix)
-    {
-        QDeadlineTimer deadline(kHangMs);
-        for (;;) {
-            for (const QByteArray &line : lines()) {
-                if (line.startsWith(prefix))
-                    return line;
-            }
-            if (deadline.hasExpired() || m_process.state() == QProcess::NotRunning)
-                return QByteArray();
-            m_process.waitForReadyRead(100);
-        }
-    }
-
-    // Asks the probe to quit and returns its exit code.
-    int quit()
-    {
-        m_process.write("quit\n");
-        m_process.waitForFinished(kHangMs);
-        return m_process.exitCode();
-    }
-
-private:
-    QProcess m_process;
-    QByteArray m_output;
-};
 
 } // namespace
 
@@ -108,9 +45,9 @@ private slots:
     void injectedFailures();
 
 private:
-    std::unique_ptr<Copy> start(const QStringList &arguments = {})
+    std::unique_ptr<ProbeCopy> start(const QStringList &arguments = {})
     {
-        return std::make_unique<Copy>(m_dir->path(), probePath(), arguments);
+        return std::make_unique<ProbeCopy>(m_dir->path(), probePath(), arguments);
     }
     QString blockPath() const
     {
@@ -174,7 +111,7 @@ void OneInstanceProcessTest::secondCopyActivatesFirst()
 // Started together with no copy running, exactly one becomes the first copy.
 void OneInstanceProcessTest::twentyCopiesAtOnce()
 {
-    std::vector<std::unique_ptr<Copy>> copies;
+    std::vector<std::unique_ptr<ProbeCopy>> copies;
     for (int i = 0; i < 20; ++i)
         copies.push_back(start({QString::number(i)}));
 
@@ -191,7 +128,7 @@ void OneInstanceProcessTest::twentyCopiesAtOnce()
     }
     QCOMPARE(finished, 19);
 
-    Copy *running = nullptr;
+    ProbeCopy *running = nullptr;
     for (auto &copy : copies) {
         if (copy->process().state() != QProcess::NotRunning) {
             running = copy.get();

@@ -6,6 +6,7 @@
 #include "platform/widgets/form_parts.h"
 #include "platform/widgets/slide_bar.h"
 #include "platform/widgets/window_placement.h"
+#include "strokecheck/stroke_checker.h"
 #include "study/kana_display.h"
 #include "study/practice_pad.h"
 #include "study/settings_store.h"
@@ -128,6 +129,16 @@ void TForm1::createControls()
     SlideBar1->setPosition(6);
     SlideBar1->setToolTip(tr("Pen width"));
     connect(SlideBar1, &TSlideBar::changed, this, &TForm1::SlideBar1Change);
+
+    // The stroke check's note: in the free navy space under the romaji, left of the pad.
+    LabelStrokeNote = named(new QLabel(client), "LabelStrokeNote");
+    LabelStrokeNote->setGeometry(8, 176, 202, 64);
+    LabelStrokeNote->setWordWrap(true);
+    LabelStrokeNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont noteFont(QStringLiteral("MS Sans Serif"));
+    noteFont.setPixelSize(13);
+    noteFont.setBold(true);
+    LabelStrokeNote->setFont(noteFont);
 }
 
 void TForm1::createToolBar(QWidget *client)
@@ -168,6 +179,7 @@ void TForm1::applySettings()
     updateAlphabetViews();
     updateVoiceViews();
     updateRomajiViews();
+    updateCheckStrokesViews();
     updateWeakKanaViews();
 }
 

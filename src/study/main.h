@@ -6,11 +6,13 @@
 #include "study/study_host.h"
 #include "study/study_state.h"
 
+#include <QColor>
 #include <QImage>
 #include <QMainWindow>
 #include <QRect>
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -22,6 +24,7 @@ class QPushButton;
 class QToolButton;
 class KanaDisplay;
 class PracticePad;
+class StrokeChecker;
 class TAHMLed;
 class TSlideBar;
 class ToolImage;
@@ -108,6 +111,7 @@ public slots:
     void BtnClearClick();
     void Image3Click();
     void SlideBar1Change(int position);
+    void CheckMyStrokes1Click();
 
     // Menus.
     void Font11Click();
@@ -165,6 +169,14 @@ private:
     void animationStep();
     void finishIfIdle();
 
+    // The stroke check on the practice pad.
+    void judgeLastStroke();
+    void wipePad();
+    void resetStrokeCheck();
+    void followSelectionForStrokeCheck();
+    void setStrokeNote(const QString &text, const QColor &colour);
+    void updateCheckStrokesViews();
+
     void switchFont(Syllabary syllabary, ResourceNames::KanaFont font);
     void updateAlphabetViews();
     void updateFontViews();
@@ -187,6 +199,12 @@ private:
     bool m_closed = false;
     bool m_activationArmed = true;          // the first activation selects column 1
     Scheduler::TaskId m_activationTask = 0; // the activation waiting for the window to be shown
+    // Made at its first use: the stroke data is read then, not at start-up.
+    std::unique_ptr<StrokeChecker> m_strokeChecker;
+    const StrokeChecker &strokeChecker();
+    QList<QColor>
+        m_strokeColours;   // the pad's strokes judged so far, in the colours they were given
+    QString m_checkedKana; // the kana the pad's strokes are judged against
 
     // Controls, named as the window's layout names them.
     std::array<QToolButton *, 5> m_speedButtons{};
@@ -205,6 +223,7 @@ private:
     QFrame *Panel2 = nullptr;
     PracticePad *PaintBoxdrawpad = nullptr;
     TSlideBar *SlideBar1 = nullptr;
+    QLabel *LabelStrokeNote = nullptr; // the stroke check's note, left of the pad
 
     // Menu items.
     QAction *Exit1 = nullptr;
@@ -222,6 +241,7 @@ private:
     QAction *YooOnTable1 = nullptr;
     QAction *ShowRomaji1 = nullptr;
     QAction *AudioOff1 = nullptr;
+    QAction *CheckMyStrokes1 = nullptr;
     QAction *Recognition1 = nullptr;
     QAction *DrawingTest1 = nullptr;
     QAction *Progress1 = nullptr;

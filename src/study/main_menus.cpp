@@ -64,10 +64,12 @@ void TForm1::createMenus()
     options->addSeparator();
     ShowRomaji1 = item(options, "ShowRomaji1", QStringLiteral("Hide Romaji"));
     AudioOff1 = item(options, "AudioOff1", QStringLiteral("Audio Off"));
+    CheckMyStrokes1 = item(options, "CheckMyStrokes1", QStringLiteral("Check My Strokes"), true);
     connect(BaseAlphabet1, &QAction::triggered, this, &TForm1::BaseAlphabet1Click);
     connect(AllAlphabet1, &QAction::triggered, this, &TForm1::AllAlphabet1Click);
     connect(ShowRomaji1, &QAction::triggered, this, &TForm1::ShowRomaji1Click);
     connect(AudioOff1, &QAction::triggered, this, &TForm1::AudioOff1Click);
+    connect(CheckMyStrokes1, &QAction::triggered, this, &TForm1::CheckMyStrokes1Click);
 
     QMenu *tests = bar->addMenu(QStringLiteral("Tests"));
     Recognition1 = item(tests, "Recognition1", QStringLiteral("Recognition"));

@@ -26,21 +26,29 @@ void TForm1::PaintBoxdrawpadMouseMove(QPoint pos)
 void TForm1::PaintBoxdrawpadMouseUp()
 {
     m_state.penDown = false;
+    judgeLastStroke();
 }
 
 void TForm1::PaintBoxdrawpadDblClick()
 {
-    PaintBoxdrawpad->wipe();
+    wipePad();
 }
 
 void TForm1::BtnClearClick()
 {
-    PaintBoxdrawpad->wipe();
+    wipePad();
 }
 
 void TForm1::Image3Click()
 {
+    wipePad();
+}
+
+void TForm1::wipePad()
+{
     PaintBoxdrawpad->wipe();
+    m_strokeColours.clear();
+    setStrokeNote(QString(), QColor());
 }
 
 void TForm1::SlideBar1Change(int position)

@@ -3,11 +3,13 @@
 
 #include "builtin/builtin_pictures.h"
 #include "platform/dialogs/dialogs.h"
+#include "platform/resources/resource_library.h"
 #include "platform/widgets/ahm_led.h"
 #include "study/kana_display.h"
 #include "study/row_navigation.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QPixmap>
 #include <QToolButton>
@@ -51,6 +53,7 @@ void TForm1::selectColumn(int column)
     Label1->adjustSize();
     m_state.column = column;
     m_state.soundName = ResourceNames::cellSound(cell);
+    followSelectionForStrokeCheck();
     ResourceLibrary *library = loadFontLibrary();
     if (!library)
         return;
@@ -70,7 +73,16 @@ void TForm1::reportFontFailure()
     if (m_fontFailed)
         return;
     m_fontFailed = true;
-    m_services.dialogs.error(this, QStringLiteral("Failed to load Hiragana support DLL "));
+    // The detail names the file that did not open. The close then writes the
+    // default font of the same syllabary, not the name that failed: written
+    // back, that name would end every later start the same way.
+    const QString file = ResourceLibrary::packFileName(m_state.fontLibrary);
+    const QString missing =
+        file.isEmpty() ? m_state.fontLibrary : QDir(m_services.packsDir).absoluteFilePath(file);
+    m_services.dialogs.errorWithDetail(this, QStringLiteral("Failed to load Hiragana support DLL "),
+                                       missing);
+    m_state.fontLibrary =
+        ResourceNames::fontLibrary(m_state.syllabary, ResourceNames::KanaFont::Font1);
     close();
 }
 

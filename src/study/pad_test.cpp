@@ -2,10 +2,25 @@
 #include "study/practice_pad.h"
 #include "study/testing/study_fixture.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QTest>
 
 namespace {
+// The pad as the pen draws it, with the stroke check switched off (its
+// colours and notes are tested in stroke_check_pad_test).
+TForm1 &startPlain(StudyFixture &f)
+{
+    QFile ini(f.settingsPath());
+    if (!ini.open(QIODevice::WriteOnly) || ini.write("[parameters]\ncheckstrokes=false\n") < 0)
+        qFatal("cannot write %s", qPrintable(f.settingsPath()));
+    ini.close();
+    TForm1 &form = f.start();
+    if (form.state().checkStrokes)
+        qFatal("the stroke check is still on");
+    return form;
+}
+
 PracticePad *pad(TForm1 &form)
 {
     return form.findChild<PracticePad *>(QStringLiteral("PaintBoxdrawpad"));
@@ -56,7 +71,7 @@ private slots:
 void PadTest::drawsWhileAButtonIsHeld()
 {
     StudyFixture f;
-    TForm1 &form = f.start();
+    TForm1 &form = startPlain(f);
     PracticePad *p = pad(form);
     QTest::mousePress(p, Qt::LeftButton, {}, QPoint(20, 75));
     QTest::mouseMove(p, QPoint(160, 75));
@@ -84,7 +99,7 @@ void PadTest::penWidth()
     QFETCH(int, position);
     QFETCH(int, thickness);
     StudyFixture f;
-    TForm1 &form = f.start();
+    TForm1 &form = startPlain(f);
     auto *slider = form.findChild<TSlideBar *>(QStringLiteral("SlideBar1"));
     QCOMPARE(slider->position(), 6);
     slider->setPosition(position);
@@ -97,7 +112,7 @@ void PadTest::penWidth()
 void PadTest::linesKeepTheirWidth()
 {
     StudyFixture f;
-    TForm1 &form = f.start();
+    TForm1 &form = startPlain(f);
     auto *slider = form.findChild<TSlideBar *>(QStringLiteral("SlideBar1"));
     slider->setPosition(10);
     form.PaintBoxdrawpadMouseDown(Qt::LeftButton, Qt::LeftButton, QPoint(30, 40));
@@ -113,7 +128,7 @@ void PadTest::linesKeepTheirWidth()
 void PadTest::pressWithoutMoveDrawsNothing()
 {
     StudyFixture f;
-    TForm1 &form = f.start();
+    TForm1 &form = startPlain(f);
     QTest::mouseClick(pad(form), Qt::LeftButton, {}, QPoint(50, 50));
     QCOMPARE(inkPixels(pad(form)->surface()), 0);
 }
@@ -121,7 +136,7 @@ void PadTest::pressWithoutMoveDrawsNothing()
 void PadTest::linesAreCutAtTheEdge()
 {
     StudyFixture f;
-    TForm1 &form = f.start();
+    TForm1 &form = startPlain(f);
     form.PaintBoxdrawpadMouseDown(Qt::LeftButton, Qt::LeftButton, QPoint(90, 75));
     form.PaintBoxdrawpadMouseMove(QPoint(400, 75)); // far outside: the held button keeps drawing
     form.PaintBoxdrawpadMouseMove(QPoint(90, 140));
@@ -135,7 +150,7 @@ void PadTest::linesAreCutAtTheEdge()
 void PadTest::keepsItsPictureAcrossRepaints()
 {
     StudyFixture f;
-    TForm1 &form = f.start();
+    TForm1 &form = startPlain(f);
     form.PaintBoxdrawpadMouseDown(Qt::LeftButton, Qt::LeftButton, QPoint(20, 20));
     form.PaintBoxdrawpadMouseMove(QPoint(160, 130));
     form.PaintBoxdrawpadMouseUp();
@@ -159,7 +174,7 @@ void PadTest::wipes()
 {
     QFETCH(QString, how);
     StudyFixture f;
-    TForm1 &form = f.start();
+    TForm1 &form = startPlain(f);
     PracticePad *p = pad(form);
     form.PaintBoxdrawpadMouseDown(Qt::LeftButton, Qt::LeftButton, QPoint(10, 10));
     form.PaintBoxdrawpadMouseMove(QPoint(170, 140));
@@ -181,7 +196,7 @@ void PadTest::wipes()
 void PadTest::rightClickStepsThroughRow13()
 {
     StudyFixture f;
-    TForm1 &form = f.start();
+    TForm1 &form = startPlain(f);
     f.select({13, 1});
     auto *label = form.findChild<QLabel *>(QStringLiteral("Label1"));
     QStringList seen;
@@ -200,7 +215,7 @@ void PadTest::rightClickStepsThroughRow13()
 void PadTest::rightDragDrawsOnTheWipedPad()
 {
     StudyFixture f;
-    TForm1 &form = f.start();
+    TForm1 &form = startPlain(f);
     PracticePad *p = pad(form);
     form.PaintBoxdrawpadMouseDown(Qt::LeftButton, Qt::LeftButton, QPoint(10, 10));
     form.PaintBoxdrawpadMouseMove(QPoint(170, 10));
@@ -229,7 +244,7 @@ static char *toString(const DrawnStroke &stroke)
 void PadTest::recordsEachStrokeWithItsTimes()
 {
     StudyFixture f;
-    TForm1 &form = f.start();
+    TForm1 &form = startPlain(f);
     PracticePad *p = pad(form);
     f.scheduler.runFor(1000);
     QTest::mousePress(p, Qt::LeftButton, {}, QPoint(20, 75));
@@ -264,7 +279,7 @@ void PadTest::wipingClearsTheStrokes()
 {
     QFETCH(QString, how);
     StudyFixture f;
-    TForm1 &form = f.start();
+    TForm1 &form = startPlain(f);
     PracticePad *p = pad(form);
     form.PaintBoxdrawpadMouseDown(Qt::LeftButton, Qt::LeftButton, QPoint(10, 10));
     form.PaintBoxdrawpadMouseMove(QPoint(170, 140));
@@ -323,7 +338,7 @@ void PadTest::secondPressOfADoubleClickDraws()
     QFETCH(Qt::MouseButton, button);
     QFETCH(int, column);
     StudyFixture f;
-    TForm1 &form = f.start();
+    TForm1 &form = startPlain(f);
     PracticePad *p = pad(form);
     form.PaintBoxdrawpadMouseDown(Qt::LeftButton, Qt::LeftButton, QPoint(10, 10));
     form.PaintBoxdrawpadMouseMove(QPoint(170, 10));

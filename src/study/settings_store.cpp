@@ -22,6 +22,8 @@ void load(const IniFile &ini, StudyState &state)
     const QString audio = ini.readString(kSection, QStringLiteral("audio"), QStringLiteral("true"));
     const QString romaji =
         ini.readString(kSection, QStringLiteral("romaji"), QStringLiteral("true"));
+    const QString checkStrokes =
+        ini.readString(kSection, QStringLiteral("checkstrokes"), QStringLiteral("true"));
     const QString weakKana =
         ini.readString(kSection, QStringLiteral("weakkana"), QStringLiteral("false"));
 
@@ -34,6 +36,8 @@ void load(const IniFile &ini, StudyState &state)
     state.fullAlphabet = allfont == QLatin1String("true");
     state.voice = ResourceNames::Voice::Mixed;
     state.romajiShown = romaji == QLatin1String("true");
+    // As audio: only "false" turns it off.
+    state.checkStrokes = checkStrokes != QLatin1String("false");
     state.weakKana = weakKana == QLatin1String("true");
 }
 
@@ -47,6 +51,7 @@ bool save(IniFile &ini, const StudyState &state)
                                                                      : QStringLiteral("female")) &&
            ini.writeString(kSection, QStringLiteral("audio"), flag(state.audioOn)) &&
            ini.writeString(kSection, QStringLiteral("romaji"), flag(state.romajiShown)) &&
+           ini.writeString(kSection, QStringLiteral("checkstrokes"), flag(state.checkStrokes)) &&
            ini.writeString(kSection, QStringLiteral("weakkana"), flag(state.weakKana));
 }
 

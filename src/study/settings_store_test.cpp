@@ -62,6 +62,10 @@ private slots:
     void voiceIsWrittenButNotRead();
     void unwritableDirectory();
     void theGivenFileNotTheWorkingDirectory();
+    void checkStrokesRead_data();
+    void checkStrokesRead();
+    void checkStrokesWrittenLast_data();
+    void checkStrokesWrittenLast();
 };
 
 void SettingsStoreTest::load_data()
@@ -193,11 +197,9 @@ void SettingsStoreTest::defaultsWrittenAtClose()
 {
     StudyFixture f;
     f.start().close();
-    QCOMPARE(
-        readFile(f.workingDir() + "/kana.ini"),
-        QByteArray(
-            "[parameters]\nfont=hiralib1\nallfont=false\nvoice=female\naudio=true\nromaji=true\n"
-            "weakkana=false\n"));
+    QCOMPARE(readFile(f.workingDir() + "/kana.ini"),
+             QByteArray("[parameters]\nfont=hiralib1\nallfont=false\nvoice=female\naudio=true\n"
+                        "romaji=true\ncheckstrokes=true\nweakkana=false\n"));
     QVERIFY(f.dialogs.shown().isEmpty());
 }
 
@@ -212,7 +214,8 @@ void SettingsStoreTest::namesAreWrittenBackAsRead()
     form.close();
     QCOMPARE(readFile(f.workingDir() + "/kana.ini"),
              QByteArray("; kept\n[other]\nfont=zzz\n[PARAMETERS]\nFONT=HIRALIB2\nextra=1\n"
-                        "allfont=true\nvoice=female\naudio=false\nromaji=true\nweakkana=false\n"));
+                        "allfont=true\nvoice=female\naudio=false\nromaji=true\n"
+                        "checkstrokes=true\nweakkana=false\n"));
 }
 
 void SettingsStoreTest::voiceIsWrittenButNotRead()
@@ -265,6 +268,80 @@ void SettingsStoreTest::theGivenFileNotTheWorkingDirectory()
     QVERIFY(QDir::setCurrent(previous));
     QVERIFY(readFile(f.settingsPath()).contains("allfont=true\n"));
     QCOMPARE(readFile(working.filePath("kana.ini")), QByteArray("[parameters]\nfont=katalib1\n"));
+}
+
+void SettingsStoreTest::checkStrokesRead_data()
+{
+    QTest::addColumn<QByteArray>("ini"); // empty: no file
+    QTest::addColumn<bool>("ticked");
+    QTest::newRow("no file") << QByteArray() << true;
+    QTest::newRow("a file from before the stroke check")
+        << QByteArray("[parameters]\nfont=hiralib1\nallfont=false\nvoice=female\naudio=true\n"
+                      "romaji=true\n")
+        << true;
+    QTest::newRow("false") << QByteArray("[parameters]\ncheckstrokes=false\n") << false;
+    QTest::newRow("true") << QByteArray("[parameters]\ncheckstrokes=true\n") << true;
+    QTest::newRow("key in capitals, quoted")
+        << QByteArray("[Parameters]\nCHECKSTROKES = \"false\"\n") << false;
+    // As for audio, only "false" turns it off.
+    QTest::newRow("FALSE in capitals") << QByteArray("[parameters]\ncheckstrokes=FALSE\n") << true;
+    QTest::newRow("no") << QByteArray("[parameters]\ncheckstrokes=no\n") << true;
+    QTest::newRow("empty") << QByteArray("[parameters]\ncheckstrokes=\n") << true;
+}
+
+void SettingsStoreTest::checkStrokesRead()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(bool, ticked);
+    StudyFixture f;
+    if (!ini.isEmpty())
+        writeFile(f.workingDir() + "/kana.ini", ini);
+    TForm1 &form = f.start();
+    QCOMPARE(form.state().checkStrokes, ticked);
+    QAction *item = action(form, "CheckMyStrokes1");
+    QVERIFY(item->isCheckable());
+    QCOMPARE(item->isChecked(), ticked);
+    QCOMPARE(item->text(), "Check My Strokes");
+    // The other keys are read as before.
+    QCOMPARE(form.state().fontLibrary, "hiralib1");
+    QVERIFY(form.state().audioOn);
+}
+
+void SettingsStoreTest::checkStrokesWrittenLast_data()
+{
+    QTest::addColumn<QByteArray>("before"); // empty: no file
+    QTest::addColumn<int>("clicks");        // on "Check My Strokes"
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("unticked, new file")
+        << QByteArray() << 1
+        << QByteArray("[parameters]\nfont=hiralib1\nallfont=false\nvoice=female\naudio=true\n"
+                      "romaji=true\ncheckstrokes=false\n");
+    QTest::newRow("ticked again") << QByteArray("[parameters]\ncheckstrokes=false\n") << 1
+                                  << QByteArray("[parameters]\ncheckstrokes=true\nfont=hiralib1\n"
+                                                "allfont=false\nvoice=female\naudio=true\n"
+                                                "romaji=true\n");
+    // An older file gains the key after its own, and keeps working.
+    QTest::newRow("a file from before the stroke check")
+        << QByteArray("[parameters]\nfont=katalib1\nallfont=true\nvoice=female\naudio=false\n"
+                      "romaji=false\n[other]\nx=1\n")
+        << 0
+        << QByteArray("[parameters]\nfont=katalib1\nallfont=true\nvoice=female\naudio=false\n"
+                      "romaji=false\ncheckstrokes=true\n[other]\nx=1\n");
+}
+
+void SettingsStoreTest::checkStrokesWrittenLast()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(int, clicks);
+    QFETCH(QByteArray, after);
+    StudyFixture f;
+    if (!before.isEmpty())
+        writeFile(f.workingDir() + "/kana.ini", before);
+    TForm1 &form = f.start();
+    for (int i = 0; i < clicks; ++i)
+        action(form, "CheckMyStrokes1")->trigger();
+    form.close();
+    QCOMPARE(readFile(f.workingDir() + "/kana.ini"), after);
 }
 
 QTEST_MAIN(SettingsStoreTest)

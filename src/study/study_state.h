@@ -24,6 +24,9 @@ struct StudyState
     QString soundName; // the sound of the kana shown, empty for an empty cell or none
     bool audioOn = true;
     bool romajiShown = true;
+    // Each stroke on the practice pad is judged, and each drawing of the
+    // drawing test graded ("Check My Strokes").
+    bool checkStrokes = true;
     bool penDown = false;
     bool weakKana = false; // "Practise Weak Kana": the tests favour the kana known least
 

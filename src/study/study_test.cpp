@@ -2,6 +2,8 @@
 #include "study/testing/study_fixture.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
@@ -228,19 +230,44 @@ void StudyWindowTest::katakanaRowButtons()
 void StudyWindowTest::fontLibraryFailure_data()
 {
     QTest::addColumn<QString>("font");
-    QTest::newRow("missing") << "nolib";
-    QTest::newRow("random bytes") << "random";
-    QTest::newRow("garbled page") << "garbled";
-    QTest::newRow("wrong schema") << "schema.dll";
-    QTest::newRow("path-like") << "../../x";
-    QTest::newRow("absolute path") << "/tmp/hiralib1";
-    QTest::newRow("empty") << "";
+    QTest::addColumn<QString>("detail"); // relative to the packs directory, or as given
+    QTest::addColumn<QString>("written");
+    QTest::newRow("missing") << "nolib"
+                             << "nolib.pack"
+                             << "hiralib1";
+    QTest::newRow("random bytes") << "random"
+                                  << "random.pack"
+                                  << "hiralib1";
+    QTest::newRow("garbled page") << "garbled"
+                                  << "garbled.pack"
+                                  << "hiralib1";
+    QTest::newRow("wrong schema") << "schema.dll"
+                                  << "schema.pack"
+                                  << "hiralib1";
+    QTest::newRow("path-like") << "../../x"
+                               << "=../../x"
+                               << "hiralib1";
+    QTest::newRow("absolute path") << "/tmp/hiralib1"
+                                   << "=/tmp/hiralib1"
+                                   << "hiralib1";
+    QTest::newRow("empty") << ""
+                           << "="
+                           << "hiralib1";
+    QTest::newRow("a katakana pack deleted") << "katalib2"
+                                             << "katalib2.pack"
+                                             << "katalib1";
 }
 
 void StudyWindowTest::fontLibraryFailure()
 {
     QFETCH(QString, font);
+    QFETCH(QString, detail);
+    QFETCH(QString, written);
+    QTemporaryDir packs; // the fixture packs but the one named, when it is one
     StudyFixture f;
+    if (!detail.startsWith('='))
+        f.services.packsDir =
+            StudyFixture::packsDirWith(packs, {QFileInfo(detail).completeBaseName()});
     QFile ini(f.workingDir() + "/kana.ini");
     QVERIFY(ini.open(QIODevice::WriteOnly));
     ini.write("[parameters]\nfont=" + font.toUtf8() + "\n");
@@ -248,11 +275,24 @@ void StudyWindowTest::fontLibraryFailure()
     TForm1 &form = f.start();
     QCOMPARE(f.dialogs.shown().size(), 1);
     QCOMPARE(f.dialogs.shown().first().text, "Failed to load Hiragana support DLL ");
+    QCOMPARE(f.dialogs.shown().first().detail,
+             detail.startsWith('=') ? detail.mid(1) : QDir(packs.path()).absoluteFilePath(detail));
     QVERIFY(!form.isVisible());
     QVERIFY(f.ended);
     // Activation after the box selects nothing again.
     form.FormActivate();
     QCOMPARE(f.dialogs.shown().size(), 1);
+
+    // The close wrote the default font of the syllabary, so the next start opens.
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    QVERIFY(ini.readAll().contains("font=" + written.toUtf8() + "\n"));
+    ini.close();
+    StudyFixture next(f.workingDir());
+    next.services.packsDir = f.services.packsDir;
+    next.start();
+    QVERIFY(next.dialogs.shown().isEmpty());
+    QVERIFY(!next.ended);
+    QCOMPARE(next.form().state().fontLibrary, written);
 }
 
 // The box is not shown from inside the window's showing: the window is on

@@ -12,6 +12,8 @@ public:
     virtual ~Dialogs() = default;
     // An error box with the error icon and one OK button, captioned with the application title.
     virtual void error(QWidget *parent, const QString &text) = 0;
+    // The error box with a detail the user can unfold (a path, a reason).
+    virtual void errorWithDetail(QWidget *parent, const QString &text, const QString &detail) = 0;
     // The same box under a caption of its own ("Error").
     virtual void errorWithCaption(QWidget *parent, const QString &caption, const QString &text) = 0;
     // The box that ends a failed start-up, titled "Application Error".

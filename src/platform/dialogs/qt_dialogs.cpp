@@ -6,11 +6,14 @@
 
 namespace {
 
-void showErrorBox(QWidget *parent, const QString &title, const QString &text)
+void showErrorBox(QWidget *parent, const QString &title, const QString &text,
+                  const QString &detail = QString())
 {
     QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
     box.setObjectName("errorBox");
     box.setTextFormat(Qt::PlainText);
+    if (!detail.isEmpty())
+        box.setDetailedText(detail);
     box.exec();
 }
 
@@ -19,6 +22,11 @@ void showErrorBox(QWidget *parent, const QString &title, const QString &text)
 void QtDialogs::error(QWidget *parent, const QString &text)
 {
     showErrorBox(parent, QApplication::applicationName(), text);
+}
+
+void QtDialogs::errorWithDetail(QWidget *parent, const QString &text, const QString &detail)
+{
+    showErrorBox(parent, QApplication::applicationName(), text, detail);
 }
 
 void QtDialogs::errorWithCaption(QWidget *parent, const QString &caption, const QString &text)

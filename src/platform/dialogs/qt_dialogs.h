@@ -10,6 +10,7 @@ class QtDialogs : public Dialogs
 {
 public:
     void error(QWidget *parent, const QString &text) override;
+    void errorWithDetail(QWidget *parent, const QString &text, const QString &detail) override;
     void errorWithCaption(QWidget *parent, const QString &caption, const QString &text) override;
     void applicationError(const QString &text) override;
     bool confirm(QWidget *parent, const QString &text) override;

@@ -19,6 +19,7 @@ struct SeenBox
     bool found = false;
     QString title;
     QString text;
+    QString detail;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     int buttonCount = 0;
@@ -52,6 +53,7 @@ void answerWhenShown(QtScheduler &scheduler, SeenBox &seen, int triesLeft,
         seen.found = true;
         seen.title = box->windowTitle();
         seen.text = box->text();
+        seen.detail = box->detailedText();
         seen.icon = box->icon();
         seen.buttons = box->standardButtons();
         seen.buttonCount = box->buttons().size();
@@ -118,6 +120,9 @@ void QtDialogsTest::boxIsAnsweredByClickingOk_data()
     QTest::newRow("error") << "error"
                            << "Failed to load Hiragana support DLL "
                            << "Miravel";
+    QTest::newRow("error with a detail") << "detail"
+                                         << "Failed to load Hiragana support DLL "
+                                         << "Miravel";
     QTest::newRow("error with a caption") << "caption"
                                           << "Error Starting Web Browser"
                                           << "Error";
@@ -144,6 +149,9 @@ void QtDialogsTest::boxIsAnsweredByClickingOk()
         dialogs.applicationError(text);
     else if (kind == "caption")
         dialogs.errorWithCaption(&window, title, text);
+    else if (kind == "detail")
+        dialogs.errorWithDetail(&window, text,
+                                QStringLiteral("/usr/share/miravel/packs/hiralib1.pack"));
     else
         dialogs.error(&window, text);
 
@@ -152,7 +160,9 @@ void QtDialogsTest::boxIsAnsweredByClickingOk()
     QCOMPARE(seen.text, text);
     QCOMPARE(seen.icon, QMessageBox::Critical);
     QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    QCOMPARE(seen.buttonCount, 1);
+    // A detail comes with the button that unfolds it.
+    QCOMPARE(seen.detail, kind == "detail" ? "/usr/share/miravel/packs/hiralib1.pack" : "");
+    QCOMPARE(seen.buttonCount, kind == "detail" ? 2 : 1);
     QVERIFY(seen.modal);
     QCOMPARE(seen.parent, startupFailure ? nullptr : &window);
     QVERIFY(!openMessageBox()); // closed once answered

@@ -9,6 +9,11 @@ void RecordingDialogs::error(QWidget *parent, const QString &text)
     record(ShownBox::Error, parent, text);
 }
 
+void RecordingDialogs::errorWithDetail(QWidget *parent, const QString &text, const QString &detail)
+{
+    record(ShownBox::Error, parent, text, QString(), detail);
+}
+
 void RecordingDialogs::errorWithCaption(QWidget *parent, const QString &caption,
                                         const QString &text)
 {
@@ -42,10 +47,11 @@ QStringList RecordingDialogs::texts() const
 }
 
 void RecordingDialogs::record(ShownBox::Kind kind, QWidget *parent, const QString &text,
-                              const QString &caption)
+                              const QString &caption, const QString &detail)
 {
-    const ShownBox box{kind, text, parent ? parent->objectName() : QString(),
-                       m_clock ? m_clock->nowMs() : 0.0, caption};
+    const ShownBox box{
+        kind,    text,  parent ? parent->objectName() : QString(), m_clock ? m_clock->nowMs() : 0.0,
+        caption, detail};
     m_shown.append(box);
     // A copy, because the hook may replace itself.
     const auto hook = m_onShown;

@@ -19,8 +19,9 @@ struct ShownBox
     };
     // Written like an aggregate; the caption may be left out.
     ShownBox(Kind kind, const QString &text, const QString &parentName, double timeMs,
-             const QString &caption = QString())
-        : kind(kind), text(text), parentName(parentName), timeMs(timeMs), caption(caption)
+             const QString &caption = QString(), const QString &detail = QString())
+        : kind(kind), text(text), parentName(parentName), timeMs(timeMs), caption(caption),
+          detail(detail)
     {
     }
 
@@ -29,6 +30,7 @@ struct ShownBox
     QString parentName; // objectName of the parent window, empty without one
     double timeMs;      // the clock's time when shown, 0 without a clock
     QString caption;    // a caption of its own; empty for the application's title
+    QString detail;     // the unfolding detail; empty without one
 
     bool operator==(const ShownBox &) const = default;
 };
@@ -43,6 +45,7 @@ public:
     explicit RecordingDialogs(const Clock *clock = nullptr) : m_clock(clock) {}
 
     void error(QWidget *parent, const QString &text) override;
+    void errorWithDetail(QWidget *parent, const QString &text, const QString &detail) override;
     void errorWithCaption(QWidget *parent, const QString &caption, const QString &text) override;
     void applicationError(const QString &text) override;
     // Answered with what the test set: No and cancel unless told otherwise.
@@ -59,7 +62,7 @@ public:
 
 private:
     void record(ShownBox::Kind kind, QWidget *parent, const QString &text,
-                const QString &caption = QString());
+                const QString &caption = QString(), const QString &detail = QString());
 
     const Clock *m_clock;
     QList<ShownBox> m_shown;

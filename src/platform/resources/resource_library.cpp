@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <optional>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -136,6 +137,27 @@ bool isSound(sqlite3 *db, const QString &path, const PackChecks::Stamp &before, 
     return true;
 }
 
+// The pack at path as a connection that has passed every check, or nullptr.
+sqlite3 *openPack(const QString &path, const PackChecks::Stamp &stamp, PackChecks *checks)
+{
+    if (!hasRollbackHeader(path))
+        return nullptr;
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return nullptr;
+    }
+    // A pack is data, not code: no schema-defined functions, no huge values.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_limit(db, SQLITE_LIMIT_LENGTH, kMaxValueBytes);
+    if (hasPackSchema(db) && hasItsFullLength(db, stamp.size) && isSound(db, path, stamp, checks))
+        return db;
+    sqlite3_close(db);
+    return nullptr;
+}
+
 } // namespace
 
 ResourceLibrary::ResourceLibrary(sqlite3 *db, const QString &fileName)
@@ -175,28 +197,18 @@ ResourceLibrary::open(const QString &packsDir, const QString &libraryName, PackC
         return nullptr;
     // An absolute path never reads as an SQLite "file:" URI.
     const QString path = QDir(packsDir).absoluteFilePath(fileName);
-    const QFileInfo fileInfo(path);
-    const std::optional<PackChecks::Stamp> stamp = PackChecks::stampOf(path);
-    if (!fileInfo.isFile() || !stamp || !hasRollbackHeader(path))
-        return nullptr;
-
-    sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
-                        SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return nullptr;
+    // A pack replaced while it was being opened (a new file renamed over
+    // it) is opened again: the opening may have met both files.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const std::optional<PackChecks::Stamp> stamp = PackChecks::stampOf(path);
+        if (!stamp || !QFileInfo(path).isFile())
+            return nullptr;
+        if (sqlite3 *db = openPack(path, *stamp, checks))
+            return std::unique_ptr<ResourceLibrary>(new ResourceLibrary(db, fileName));
+        if (PackChecks::stampOf(path) == stamp)
+            return nullptr;
     }
-    // A pack is data, not code: no schema-defined functions, no huge values.
-    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-    sqlite3_limit(db, SQLITE_LIMIT_LENGTH, kMaxValueBytes);
-
-    std::unique_ptr<ResourceLibrary> library(new ResourceLibrary(db, fileName));
-    if (!hasPackSchema(db))
-        return nullptr;
-    if (!hasItsFullLength(db, stamp->size) || !isSound(db, path, *stamp, checks))
-        return nullptr;
-    return library;
+    return nullptr;
 }
 
 std::optional<QByteArray> ResourceLibrary::lookup(const QString &name, int scale) const

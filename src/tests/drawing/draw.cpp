@@ -9,6 +9,7 @@
 #include "platform/widgets/rx_speed_button.h"
 #include "platform/widgets/slide_bar.h"
 #include "platform/widgets/window_placement.h"
+#include "strokecheck/stroke_checker.h"
 #include "study/practice_pad.h"
 #include "study/study_host.h"
 #include "study/tool_icons.h"
@@ -196,6 +197,12 @@ void TFormDraw::createControls()
     Panel3->setFont(arialFont(19, false));
     setColours(Panel3, Qt::black, Fill::Window, kPanelColour);
     Panel3->hide();
+    Panel3Count = named(new QLabel(Panel3), "Panel3Count");
+    Panel3Count->setGeometry(1, 44, 266, 20);
+    Panel3Count->setAlignment(Qt::AlignCenter);
+    Panel3Count->setFont(arialFont(13, false));
+    setColours(Panel3Count, Qt::black);
+    Panel3Count->hide();
 }
 
 void TFormDraw::createOptions(QWidget *client)

@@ -10,6 +10,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -27,6 +28,8 @@ class QToolButton;
 class AnswerBox;
 class ClickLabel;
 class PracticePad;
+class StrokeChecker;
+struct DrawingCheck;
 class RepeatingTimer;
 class TRxSpeedButton;
 class TSlideBar;
@@ -59,8 +62,15 @@ public:
     bool isTestRunning() const { return m_running; }
     bool isRevealPauseRunning() const { return m_revealPause != 0; }
     bool penDown() const { return m_penDown; }
-    // The progress record told of each test and each kana revealed, and read
-    // by "Practise Weak Kana"; none unless set.
+    // The drawings of the test under way (or the last one) graded right so
+    // far. Every drawing is graded at its reveal; the marks and the count
+    // are shown only with the stroke check on.
+    int writtenRight() const { return m_writtenRight; }
+    // The grade of the drawing revealed last in this test; nullptr before the
+    // first reveal or when the kana has no stroke model.
+    const DrawingCheck *lastDrawingCheck() const { return m_lastCheck.get(); }
+    // The progress record told of each test and each kana revealed with its
+    // grade, and read by "Practise Weak Kana"; none unless set.
     void setProgress(ProgressRecorder *progress) { m_progress = progress; }
     // The seed taken at each opening; the clock unless a test sets its own.
     void setSeedSource(std::function<quint32()> seedSource)
@@ -114,6 +124,8 @@ private:
     void PresentKana();
     void AdvanceSlot();
     void FinishTest();
+    void GradeDrawing();
+    void showBanner();
     void clearPad();
     Syllabary testSyllabary() const;
     int kanaInTest() const;
@@ -145,6 +157,13 @@ private:
     bool m_timerMode = false;
     quint64 m_testNumber = 0;
     Scheduler::TaskId m_revealPause = 0;
+    // The stroke check, on for a test when "Check My Strokes" was ticked at its Start.
+    // Made at its first use: the stroke data is read then, not at start-up.
+    std::unique_ptr<StrokeChecker> m_strokeChecker;
+    std::unique_ptr<DrawingCheck> m_lastCheck;
+    const StrokeChecker &strokeChecker();
+    bool m_checking = false;
+    int m_writtenRight = 0;
 
     ProgressRecorder *m_progress = nullptr;
     bool m_weakKana = false; // this test's kana are chosen by "Practise Weak Kana"
@@ -161,6 +180,7 @@ private:
     QLabel *Label1 = nullptr;
     AnswerBox *PaintBox = nullptr;
     QLabel *Panel3 = nullptr;
+    QLabel *Panel3Count = nullptr; // under "ALL DONE": the drawings written right
     TRxSpeedButton *OptionBox971 = nullptr;
     QMenu *PopupMenu1 = nullptr;
     QAction *Hiragana1 = nullptr;

@@ -7,6 +7,7 @@
 #include "platform/widgets/slide_bar.h"
 #include "progress/progress_recorder.h"
 #include "progress/weak_kana.h"
+#include "strokecheck/judgement.h"
 #include "study/study_host.h"
 
 #include <QCheckBox>
@@ -26,8 +27,24 @@ void TFormDraw::beginProgressSession()
     m_progress->beginSession(info);
 }
 
-// A kana's answer is revealed: the drawing is done. Without a stroke check
-// it is recorded as shown, with the time from its naming.
+namespace {
+DrawingVerdict verdictOf(Verdict verdict)
+{
+    switch (verdict) {
+    case Verdict::Pass:
+        return DrawingVerdict::Pass;
+    case Verdict::PassWithNotes:
+        return DrawingVerdict::PassWithNotes;
+    case Verdict::Fail:
+        break;
+    }
+    return DrawingVerdict::Fail;
+}
+} // namespace
+
+// A kana's answer is revealed and its drawing graded: recorded with its
+// verdict and the mark of each of its strokes, or as shown when there is no
+// grade (no stroke model for it), with the time from its naming.
 void TFormDraw::recordDrawing()
 {
     if (!m_progress || !m_running || m_currentSlot < 1 || m_currentSlot > kMaxKana)
@@ -36,6 +53,11 @@ void TFormDraw::recordDrawing()
     answer.question = m_currentSlot;
     answer.asked = m_testKana[m_currentSlot];
     answer.verdict = DrawingVerdict::Shown;
+    if (m_lastCheck) {
+        answer.verdict = verdictOf(m_lastCheck->verdict);
+        for (const StrokeJudgement &stroke : m_lastCheck->strokes)
+            answer.strokeMarks << markName(stroke.mark);
+    }
     answer.drawingMs = qRound(m_services.scheduler.nowMs() - m_namedMs);
     m_progress->recordDrawing(answer);
 }

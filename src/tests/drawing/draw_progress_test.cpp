@@ -4,6 +4,8 @@
 #include "progress/progress_db_reader.h"
 #include "progress/progress_store.h"
 #include "progress/progress_test_records.h"
+#include "strokecheck/stroke_templates.h"
+#include "study/practice_pad.h"
 #include "tests/drawing/testing/draw_fixture.h"
 
 #include <QSet>
@@ -49,7 +51,49 @@ void start(DrawFixture &f, int count, int speed, bool timer)
     f.click("SPStart");
 }
 
-// Draws each kana and reveals it as a learner would: in timer mode the
+// How the learner writes each kana of a test, in turn: as the stroke data
+// has it; the same with its first stroke drawn from its end; not at all.
+enum class Writing
+{
+    Right,
+    Reversed,
+    Nothing
+};
+const QList<Writing> kWritings{Writing::Right, Writing::Reversed, Writing::Nothing, Writing::Right,
+                               Writing::Right};
+
+// Writes a kana on the pad through its mouse events; returns what the stroke
+// check should make of it: the verdict and each stroke's mark.
+QString write(DrawFixture &f, const QString &romaji, Writing writing)
+{
+    const KanaModel *model = StrokeTemplates::builtIn().models(Syllabary::Hiragana, romaji).front();
+    QList<Polyline> strokes;
+    for (const ModelStroke &stroke : model->strokes())
+        for (const Polyline &part : stroke.parts) {
+            Polyline line;
+            for (const QPointF &p : part)
+                line << p * 0.8 + QPointF(10, 10);
+            strokes << line;
+        }
+    QStringList marks;
+    for (qsizetype i = 0; i < model->strokes().size(); ++i)
+        marks << (writing == Writing::Nothing              ? "missing"
+                  : writing == Writing::Reversed && i == 0 ? "reversed"
+                                                           : "right");
+    if (writing == Writing::Nothing)
+        strokes.clear();
+    if (writing == Writing::Reversed)
+        std::reverse(strokes.front().begin(), strokes.front().end());
+    for (const Polyline &stroke : strokes) {
+        QTest::mousePress(f.pad(), Qt::LeftButton, {}, stroke.front().toPoint());
+        for (qsizetype i = 1; i < stroke.size(); ++i)
+            QTest::mouseMove(f.pad(), stroke[i].toPoint());
+        QTest::mouseRelease(f.pad(), Qt::LeftButton, {}, stroke.back().toPoint());
+    }
+    return (writing == Writing::Right ? "pass|" : "fail|") + marks.join(u',');
+}
+
+// Writes each kana and reveals it as a learner would: in timer mode the
 // delay reveals it, in manual mode Show Answer, pressed 1500 + 300 × slot ms
 // after the kana is named. Stops after `reveals` reveals when given. Returns
 // each drawing as the record should hold it.
@@ -57,7 +101,7 @@ QStringList draw(DrawFixture &f, int speed, bool timer, int reveals = -1)
 {
     QStringList expected;
     for (int slot = 1; f.form().isTestRunning() && slot != reveals + 1; ++slot) {
-        f.drawStroke(Qt::LeftButton, {20, 20 + slot}, {80, 80});
+        const QString grade = write(f, f.form().testKana(slot), kWritings.at((slot - 1) % 5));
         const int ms = timer ? speed * 1000 + 200 : 1500 + 300 * slot;
         if (timer) {
             f.scheduler.runUntil([&f] { return f.answer().pack != -1; }, 60000);
@@ -66,9 +110,9 @@ QStringList draw(DrawFixture &f, int speed, bool timer, int reveals = -1)
             f.click("SBShow");
         }
         const QString kana = f.form().testKana(slot);
-        expected << QStringLiteral("%1|%2|%3|shown|∅|%4")
+        expected << QStringLiteral("%1|%2|%3|%4|%5")
                         .arg(slot)
-                        .arg(kana, ProgressNames::kana(kana, Syllabary::Hiragana))
+                        .arg(kana, ProgressNames::kana(kana, Syllabary::Hiragana), grade)
                         .arg(ms);
         if (slot == reveals)
             break;
@@ -111,8 +155,8 @@ void DrawProgressTest::fiveKanaLeaveExactlyTheirRows_data()
     QTest::newRow("revealed by Show Answer") << false << "1|drawing|hiragana|0|5|∅|0|0|completed";
 }
 
-// Five kana: one session row, five drawings, each with its kana, "shown"
-// (no stroke verdict) and the time from its naming to its reveal.
+// Five kana: one session row, five drawings, each with its kana, the stroke
+// check's verdict and marks, and the time from its naming to its reveal.
 void DrawProgressTest::fiveKanaLeaveExactlyTheirRows()
 {
     QFETCH(bool, timer);

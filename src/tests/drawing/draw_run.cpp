@@ -10,7 +10,9 @@
 #include "platform/widgets/click_label.h"
 #include "platform/widgets/rx_speed_button.h"
 #include "platform/widgets/slide_bar.h"
+#include "strokecheck/stroke_checker.h"
 #include "study/practice_pad.h"
+#include "study/stroke_marks.h"
 #include "study/study_host.h"
 #include "tests/drawing/answer_box.h"
 #include "tests/drawing/drawing_test_kana.h"
@@ -58,6 +60,10 @@ void TFormDraw::SPStartClick()
     ++m_testNumber;
     m_running = true;
     m_timerMode = CheckTimer->isChecked();
+    // The study window cannot change the tick while this window is open.
+    m_checking = m_host.state().checkStrokes;
+    m_writtenRight = 0;
+    m_lastCheck.reset();
     m_weakKana = m_progress && m_host.state().weakKana;
     beginProgressSession();
     ChooseTestKana(kanaInTest());
@@ -118,10 +124,39 @@ void TFormDraw::DrawAnswer()
     PaintBox->draw(picture);
 }
 
+const StrokeChecker &TFormDraw::strokeChecker()
+{
+    if (!m_strokeChecker)
+        m_strokeChecker = std::make_unique<StrokeChecker>();
+    return *m_strokeChecker;
+}
+
+void TFormDraw::GradeDrawing()
+{
+    // The drawing on the pad as a whole, against the kana just revealed. It
+    // is graded with the check off too; only the marks wait for the tick.
+    m_lastCheck.reset();
+    if (m_currentSlot < 1 || m_currentSlot > kMaxKana)
+        return;
+    QList<Polyline> strokes;
+    for (const DrawnStroke &stroke : PaintBoxdrawpad->strokes())
+        strokes << stroke.points;
+    DrawingCheck check = strokeChecker().checkDrawing(strokes, QRectF(PaintBoxdrawpad->rect()),
+                                                      testSyllabary(), m_testKana[m_currentSlot]);
+    if (!check.known)
+        return;
+    if (check.verdict != Verdict::Fail)
+        ++m_writtenRight;
+    if (m_checking)
+        PaintBoxdrawpad->showMarks(StrokeMarks::forDrawing(check));
+    m_lastCheck = std::make_unique<DrawingCheck>(std::move(check));
+}
+
 void TFormDraw::Timer1Timer()
 {
-    recordDrawing();
     DrawAnswer();
+    GradeDrawing();
+    recordDrawing();
     Timer2->setEnabled(true);
     Timer1->setEnabled(false);
 }
@@ -137,8 +172,9 @@ void TFormDraw::SBShowClick()
     // One reveal at a time: a press during the pause of an earlier one is ignored.
     if (!m_running || m_timerMode || m_revealPause != 0)
         return;
-    recordDrawing();
     DrawAnswer();
+    GradeDrawing();
+    recordDrawing();
     SBShow->setEnabled(false);
     const quint64 test = m_testNumber;
     m_revealPause = m_services.scheduler.schedule(this, kRevealPauseMs, [this, test] {
@@ -170,7 +206,7 @@ void TFormDraw::FinishTest()
     SPStart->show();
     SPStop->hide();
     SBSound->hide();
-    Panel3->show();
+    showBanner();
     SliderSpeed->setEnabled(CheckTimer->isChecked());
     CheckTimer->setEnabled(true);
     SliderKana->setEnabled(true);
@@ -179,6 +215,18 @@ void TFormDraw::FinishTest()
     m_running = false;
     ++m_testNumber;
     endProgressSession(true);
+}
+
+void TFormDraw::showBanner()
+{
+    // With the stroke check, "ALL DONE" moves up for the count under it.
+    if (m_checking)
+        Panel3Count->setText(
+            QStringLiteral("%1 of %2 written right").arg(m_writtenRight).arg(kanaInTest()));
+    Panel3Count->setVisible(m_checking);
+    Panel3->setAlignment(m_checking ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignCenter);
+    Panel3->setMargin(m_checking ? 12 : 0);
+    Panel3->show();
 }
 
 void TFormDraw::SPStopClick()
