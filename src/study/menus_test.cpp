@@ -190,7 +190,7 @@ void MenusTest::practiseWeakKana()
     }
     QFile ini(dir.path() + "/kana.ini");
     QVERIFY(ini.open(QIODevice::ReadOnly));
-    QVERIFY(ini.readAll().endsWith("romaji=true\nweakkana=true\n"));
+    QVERIFY(ini.readAll().endsWith("checkstrokes=true\nweakkana=true\n"));
     StudyFixture f(dir.path());
     TForm1 &form = f.start();
     QAction *weak = action(form, "PractiseWeakKana1");

@@ -315,18 +315,18 @@ void SettingsStoreTest::checkStrokesWrittenLast_data()
     QTest::newRow("unticked, new file")
         << QByteArray() << 1
         << QByteArray("[parameters]\nfont=hiralib1\nallfont=false\nvoice=female\naudio=true\n"
-                      "romaji=true\ncheckstrokes=false\n");
+                      "romaji=true\ncheckstrokes=false\nweakkana=false\n");
     QTest::newRow("ticked again") << QByteArray("[parameters]\ncheckstrokes=false\n") << 1
                                   << QByteArray("[parameters]\ncheckstrokes=true\nfont=hiralib1\n"
                                                 "allfont=false\nvoice=female\naudio=true\n"
-                                                "romaji=true\n");
+                                                "romaji=true\nweakkana=false\n");
     // An older file gains the key after its own, and keeps working.
     QTest::newRow("a file from before the stroke check")
         << QByteArray("[parameters]\nfont=katalib1\nallfont=true\nvoice=female\naudio=false\n"
                       "romaji=false\n[other]\nx=1\n")
         << 0
         << QByteArray("[parameters]\nfont=katalib1\nallfont=true\nvoice=female\naudio=false\n"
-                      "romaji=false\ncheckstrokes=true\n[other]\nx=1\n");
+                      "romaji=false\ncheckstrokes=true\nweakkana=false\n[other]\nx=1\n");
 }
 
 void SettingsStoreTest::checkStrokesWrittenLast()
