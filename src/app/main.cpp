@@ -13,6 +13,9 @@
 #include "platform/time/qt_scheduler.h"
 #include "platform/tones/qt_tones.h"
 #include "platform/web/qt_web_launcher.h"
+#include "progress/progress_location.h"
+#include "progress/progress_store.h"
+#include "progress/progress_window.h"
 #include "study/settings_store.h"
 #include "tables/table.h"
 #include "tables/table2.h"
@@ -50,6 +53,15 @@ public:
         m_yooOnTable = std::make_unique<TFormHiraganaTable2>(*m_services, *m_study);
         m_kanaTable->setYooOnTable(m_yooOnTable.get());
 
+        // The progress record in the user's data directory, told by both
+        // tests, and its window, modeless beside the study window.
+        m_progress =
+            std::make_unique<ProgressStore>(m_dialogs, ProgressLocation::defaultDirectory());
+        m_progress->setMessageParent(m_study.get());
+        m_recognize->setProgress(m_progress.get());
+        m_draw->setProgress(m_progress.get());
+        m_progressWindow = std::make_unique<ProgressWindow>(*m_services, *m_study, *m_progress);
+
         StudyWindows windows;
         windows.about = m_about.get();
         windows.kanaTable = m_kanaTable.get();
@@ -57,6 +69,13 @@ public:
         windows.drawing = m_draw.get();
         windows.yooOnTable = m_yooOnTable.get();
         m_study->setWindows(windows);
+        m_study->setProgressWindow([window = m_progressWindow.get()](const QRect &studyFrame) {
+            window->showBeside(studyFrame);
+        });
+
+        // The record is opened once the study window is up, so that a record
+        // that cannot be kept is reported over it; the tests run on either way.
+        m_scheduler->schedule(m_study.get(), 0, [this] { m_progress->open(); });
         return m_study.get();
     }
 
@@ -71,9 +90,11 @@ public:
     void destroyWindows() override
     {
         // The windows the study window opens go first: they hold on to it.
+        m_progressWindow.reset();
         m_yooOnTable.reset();
         m_draw.reset();
         m_recognize.reset();
+        m_progress.reset(); // after the tests that tell it; finishes its writes
         m_kanaTable.reset();
         m_about.reset();
         m_study.reset();
@@ -98,6 +119,8 @@ private:
     std::unique_ptr<TFormRecognize> m_recognize;
     std::unique_ptr<TFormDraw> m_draw;
     std::unique_ptr<TFormHiraganaTable2> m_yooOnTable;
+    std::unique_ptr<ProgressStore> m_progress;
+    std::unique_ptr<ProgressWindow> m_progressWindow;
 };
 
 } // namespace

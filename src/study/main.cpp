@@ -182,6 +182,7 @@ void TForm1::applySettings()
     updateVoiceViews();
     updateRomajiViews();
     updateCheckStrokesViews();
+    updateWeakKanaViews();
 }
 
 void TForm1::saveSettings()

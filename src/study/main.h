@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QImage>
 #include <QMainWindow>
+#include <QRect>
 #include <array>
 #include <functional>
 #include <memory>
@@ -56,6 +57,10 @@ public:
 
     // The windows it opens, created after it at start-up.
     void setWindows(const StudyWindows &windows);
+    // Shows the modeless Progress window beside the study window's frame;
+    // Tests, Progress is disabled until it is set.
+    using ProgressOpener = std::function<void(const QRect &studyFrame)>;
+    void setProgressWindow(ProgressOpener opener);
 
     // StudyHost: what the other windows are given.
     const StudyState &state() const override { return m_state; }
@@ -123,6 +128,8 @@ public slots:
     void Recognition1Click();
     void DrawingTest1Click();
     void AboutthisProgram1Click();
+    void Progress1Click();
+    void PractiseWeakKana1Click();
 
 protected:
     bool event(QEvent *event) override;
@@ -176,10 +183,12 @@ private:
     void updateRomajiViews();
     void updateAudioViews();
     void updateVoiceViews();
+    void updateWeakKanaViews();
 
     Services &m_services;
     const QString m_settingsPath;
     StudyWindows m_windows;
+    ProgressOpener m_progressOpener;
     bool m_aboutShownBefore = false;
     StudyState m_state;
     LibrarySlot m_fontSlot;
@@ -235,6 +244,8 @@ private:
     QAction *CheckMyStrokes1 = nullptr;
     QAction *Recognition1 = nullptr;
     QAction *DrawingTest1 = nullptr;
+    QAction *Progress1 = nullptr;
+    QAction *PractiseWeakKana1 = nullptr;
     QAction *HelpTopics1 = nullptr;
     QAction *AboutthisProgram1 = nullptr;
 };
