@@ -1,5 +1,6 @@
 #include "progress/progress_database.h"
 
+#include "platform/sqlite_statement.h"
 #include "progress/progress_schema.h"
 
 #include <QDir>
@@ -11,50 +12,6 @@
 namespace {
 
 constexpr int kBusyTimeoutMs = 2000; // a reader in the sqlite3 shell holds a lock for a moment
-
-// A prepared statement, finalized however the call ends.
-class Statement
-{
-public:
-    Statement(sqlite3 *db, const char *sql)
-    {
-        if (sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr) != SQLITE_OK) {
-            sqlite3_finalize(m_stmt);
-            m_stmt = nullptr;
-        }
-    }
-    ~Statement() { sqlite3_finalize(m_stmt); }
-    Statement(const Statement &) = delete;
-    Statement &operator=(const Statement &) = delete;
-
-    explicit operator bool() const { return m_stmt != nullptr; }
-
-    void bind(int index, const QString &text)
-    {
-        if (text.isNull()) {
-            sqlite3_bind_null(m_stmt, index);
-            return;
-        }
-        const QByteArray utf8 = text.toUtf8();
-        sqlite3_bind_text(m_stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-    }
-    void bind(int index, qint64 value) { sqlite3_bind_int64(m_stmt, index, value); }
-    void bindNull(int index) { sqlite3_bind_null(m_stmt, index); }
-
-    int step() { return sqlite3_step(m_stmt); }
-    bool run() { return m_stmt && step() == SQLITE_DONE; }
-
-    QString text(int column) const
-    {
-        const auto *chars = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, column));
-        return chars ? QString::fromUtf8(chars, sqlite3_column_bytes(m_stmt, column)) : QString();
-    }
-    qint64 integer(int column) const { return sqlite3_column_int64(m_stmt, column); }
-    bool isNull(int column) const { return sqlite3_column_type(m_stmt, column) == SQLITE_NULL; }
-
-private:
-    sqlite3_stmt *m_stmt = nullptr;
-};
 
 QString timeText(const QDateTime &time)
 {
@@ -95,7 +52,7 @@ ProgressDatabase::Status statusOfError(int code)
 
 int singleInteger(sqlite3 *db, const char *sql, int *code)
 {
-    Statement stmt(db, sql);
+    SqliteStatement stmt(db, sql);
     if (!stmt) {
         *code = sqlite3_extended_errcode(db);
         return -1;
@@ -109,7 +66,7 @@ int singleInteger(sqlite3 *db, const char *sql, int *code)
 
 bool hasAnyTable(sqlite3 *db)
 {
-    Statement stmt(db, "SELECT 1 FROM sqlite_schema LIMIT 1");
+    SqliteStatement stmt(db, "SELECT 1 FROM sqlite_schema LIMIT 1");
     return stmt && stmt.step() == SQLITE_ROW;
 }
 
@@ -188,7 +145,7 @@ ProgressDatabase::OpenResult ProgressDatabase::open(const QString &path)
         return result;
     }
     {
-        Statement check(raw, "PRAGMA quick_check");
+        SqliteStatement check(raw, "PRAGMA quick_check");
         if (!check)
             return fail(sqlite3_extended_errcode(raw));
         const int stepped = check.step();
@@ -204,7 +161,7 @@ ProgressDatabase::OpenResult ProgressDatabase::open(const QString &path)
     // WAL needs the -wal and -shm files beside the record: this is where an
     // unwritable folder or file shows.
     {
-        Statement wal(raw, "PRAGMA journal_mode = WAL");
+        SqliteStatement wal(raw, "PRAGMA journal_mode = WAL");
         if (!wal)
             return fail(sqlite3_extended_errcode(raw));
         const int stepped = wal.step();
@@ -233,7 +190,7 @@ ProgressDatabase::OpenResult ProgressDatabase::open(const QString &path)
             return result;
         }
     }
-    if (!Statement(raw, ProgressSchema::kShapeCheck)) {
+    if (!SqliteStatement(raw, ProgressSchema::kShapeCheck)) {
         result.status = Status::Damaged;
         result.detail = db->lastError();
         return result;
@@ -246,9 +203,9 @@ ProgressDatabase::OpenResult ProgressDatabase::open(const QString &path)
 bool ProgressDatabase::load(ProgressHistory &history)
 {
     history = ProgressHistory();
-    Statement sessions(m_db, "SELECT id, started_at, test, syllabary, full_alphabet,"
-                             " question_count, timer_speed, audio_only, weak_kana, ended_at,"
-                             " outcome FROM session ORDER BY id");
+    SqliteStatement sessions(m_db, "SELECT id, started_at, test, syllabary, full_alphabet,"
+                                   " question_count, timer_speed, audio_only, weak_kana, ended_at,"
+                                   " outcome FROM session ORDER BY id");
     if (!sessions)
         return false;
     int code;
@@ -274,12 +231,12 @@ bool ProgressDatabase::load(ProgressHistory &history)
     if (code != SQLITE_DONE)
         return false;
 
-    Statement answers(m_db,
-                      "SELECT session_id, question, answered_at, asked, clicked, right, answer_ms,"
-                      " NULL, NULL, id FROM answer"
-                      " UNION ALL SELECT session_id, question, answered_at, asked, NULL, NULL,"
-                      " drawing_ms, verdict, stroke_marks, id FROM drawing"
-                      " ORDER BY 1, 2, 10");
+    SqliteStatement answers(
+        m_db, "SELECT session_id, question, answered_at, asked, clicked, right, answer_ms,"
+              " NULL, NULL, id FROM answer"
+              " UNION ALL SELECT session_id, question, answered_at, asked, NULL, NULL,"
+              " drawing_ms, verdict, stroke_marks, id FROM drawing"
+              " ORDER BY 1, 2, 10");
     if (!answers)
         return false;
     while ((code = answers.step()) == SQLITE_ROW) {
@@ -316,7 +273,8 @@ bool ProgressDatabase::load(ProgressHistory &history)
 
 bool ProgressDatabase::insertSession(const SessionRecord &session)
 {
-    Statement stmt(m_db, "INSERT INTO session (id, started_at, test, syllabary, full_alphabet,"
+    SqliteStatement stmt(m_db,
+                         "INSERT INTO session (id, started_at, test, syllabary, full_alphabet,"
                          " question_count, timer_speed, audio_only, weak_kana)"
                          " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
     if (!stmt)
@@ -338,7 +296,7 @@ bool ProgressDatabase::insertSession(const SessionRecord &session)
 
 bool ProgressDatabase::endSession(const SessionRecord &session)
 {
-    Statement stmt(m_db, "UPDATE session SET ended_at = ?2, outcome = ?3 WHERE id = ?1");
+    SqliteStatement stmt(m_db, "UPDATE session SET ended_at = ?2, outcome = ?3 WHERE id = ?1");
     if (!stmt)
         return false;
     stmt.bind(1, session.id);
@@ -350,9 +308,9 @@ bool ProgressDatabase::endSession(const SessionRecord &session)
 bool ProgressDatabase::insertAnswer(const AnswerRecord &a)
 {
     if (a.test == TestKind::Drawing) {
-        Statement stmt(m_db, "INSERT INTO drawing (session_id, question, answered_at, asked,"
-                             " asked_kana, verdict, stroke_marks, drawing_ms)"
-                             " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
+        SqliteStatement stmt(m_db, "INSERT INTO drawing (session_id, question, answered_at, asked,"
+                                   " asked_kana, verdict, stroke_marks, drawing_ms)"
+                                   " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
         if (!stmt)
             return false;
         stmt.bind(1, a.sessionId);
@@ -368,9 +326,9 @@ bool ProgressDatabase::insertAnswer(const AnswerRecord &a)
         stmt.bind(8, qint64(a.ms));
         return stmt.run();
     }
-    Statement stmt(m_db, "INSERT INTO answer (session_id, question, answered_at, asked,"
-                         " asked_kana, clicked, clicked_kana, right, answer_ms)"
-                         " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
+    SqliteStatement stmt(m_db, "INSERT INTO answer (session_id, question, answered_at, asked,"
+                               " asked_kana, clicked, clicked_kana, right, answer_ms)"
+                               " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
     if (!stmt)
         return false;
     stmt.bind(1, a.sessionId);
@@ -405,6 +363,6 @@ bool ProgressDatabase::forget()
 
 qint64 ProgressDatabase::lastSessionId()
 {
-    Statement stmt(m_db, "SELECT coalesce(max(id), 0) FROM session");
+    SqliteStatement stmt(m_db, "SELECT coalesce(max(id), 0) FROM session");
     return stmt && stmt.step() == SQLITE_ROW ? stmt.integer(0) : 0;
 }
