@@ -2,6 +2,7 @@
 
 #include "progress/progress_types.h"
 
+#include <QHash>
 #include <QStringList>
 
 // Hand-made records for the tests, written compactly. Sessions are separated
@@ -90,6 +91,15 @@ inline WeakRecord weakRecord(TestKind test, Syllabary syllabary = Syllabary::Hir
         spec += known.arg(kana);
     r.history = make(spec, syllabary);
     return r;
+}
+
+// How often, on average, the given kana came up in draws counted by kana.
+inline double meanOf(const QHash<QString, int> &seen, const QStringList &kana)
+{
+    double sum = 0;
+    for (const QString &k : kana)
+        sum += seen.value(k);
+    return sum / kana.size();
 }
 
 } // namespace TestRecords

@@ -37,14 +37,6 @@ QHash<QString, int> tally(const ProgressHistory &history, const QStringList &can
     return seen;
 }
 
-double meanOf(const QHash<QString, int> &seen, const QStringList &kana)
-{
-    double sum = 0;
-    for (const QString &k : kana)
-        sum += seen.value(k);
-    return sum / kana.size();
-}
-
 } // namespace
 
 class WeakKanaTest : public QObject
@@ -83,9 +75,9 @@ void WeakKanaTest::weakAndNeverAskedComeUpFarMoreOften()
 
     // A uniform draw would show every kana in count / 46 of the fills.
     const double uniform = kFills * double(count) / r.all.size();
-    const double neverAsked = meanOf(seen, r.neverAsked);
-    const double weak = meanOf(seen, r.weak);
-    const double known = meanOf(seen, r.known);
+    const double neverAsked = TestRecords::meanOf(seen, r.neverAsked);
+    const double weak = TestRecords::meanOf(seen, r.weak);
+    const double known = TestRecords::meanOf(seen, r.known);
     qInfo("in %d fills of %d: never asked %.0f, weak %.0f, known %.0f, uniform %.0f", kFills, count,
           neverAsked, weak, known, uniform);
     QVERIFY(neverAsked > 1.5 * uniform || neverAsked > 0.95 * kFills);

@@ -123,14 +123,6 @@ QStringList draw(DrawFixture &f, int speed, bool timer, int reveals = -1)
     return expected;
 }
 
-double meanOf(const QHash<QString, int> &seen, const QStringList &kana)
-{
-    double sum = 0;
-    for (const QString &k : kana)
-        sum += seen.value(k);
-    return sum / kana.size();
-}
-
 } // namespace
 
 class DrawProgressTest : public QObject
@@ -228,9 +220,9 @@ void DrawProgressTest::weakKanaChooseTheTest()
         f.form().SPStopClick();
     }
     const double uniform = kTests * 5.0 / 46;
-    const double neverAsked = meanOf(seen, record.neverAsked);
-    const double weak = meanOf(seen, record.weak);
-    const double known = meanOf(seen, record.known);
+    const double neverAsked = TestRecords::meanOf(seen, record.neverAsked);
+    const double weak = TestRecords::meanOf(seen, record.weak);
+    const double known = TestRecords::meanOf(seen, record.known);
     qInfo("in %d tests of 5: never asked %.0f, weak %.0f, known %.0f, uniform %.0f", kTests,
           neverAsked, weak, known, uniform);
     QVERIFY(neverAsked > 2 * uniform);

@@ -106,14 +106,6 @@ QHash<QString, int> tallyFills(RecognitionFixture &f, int n, bool *distinct)
     return seen;
 }
 
-double meanOf(const QHash<QString, int> &seen, const QStringList &kana)
-{
-    double sum = 0;
-    for (const QString &k : kana)
-        sum += seen.value(k);
-    return sum / kana.size();
-}
-
 } // namespace
 
 class TestrProgressTest : public QObject
@@ -337,9 +329,9 @@ void TestrProgressTest::weakKanaFillTheGrid()
     const QHash<QString, int> seen = tallyFills(f, kFills, &distinct);
     QVERIFY(distinct);
     const double uniform = kFills * 25.0 / 46;
-    const double neverAsked = meanOf(seen, record.neverAsked);
-    const double weak = meanOf(seen, record.weak);
-    const double known = meanOf(seen, record.known);
+    const double neverAsked = TestRecords::meanOf(seen, record.neverAsked);
+    const double weak = TestRecords::meanOf(seen, record.weak);
+    const double known = TestRecords::meanOf(seen, record.known);
     qInfo("in %d grids: never asked %.0f, weak %.0f, known %.0f, uniform %.0f", kFills, neverAsked,
           weak, known, uniform);
     QVERIFY(neverAsked > 0.95 * kFills);
