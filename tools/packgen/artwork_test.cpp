@@ -26,6 +26,9 @@ constexpr double kMaxOffInk = 2.0;
 // A frame's edge of a stroke lies no further inside than this, in pixels, from
 // where the stroke's edge before and after a later stroke's crossing puts it.
 constexpr double kMaxBite = 0.3;
+// Beside a crossing, the rim of a stroke a frame shows is no wider than
+// where its edge shows by more than this, in pixels.
+constexpr double kMaxWiderRim = 0.5;
 
 struct Pack
 {
@@ -189,6 +192,17 @@ QStringList ArtworkTest::checkEdges(const Pack &pack, const KanaStrokes &kana,
                             .arg(bite.stroke + 1)
                             .arg(bite.at.x(), 0, 'f', 1)
                             .arg(bite.at.y(), 0, 'f', 1);
+        for (const RimFault &fault : rimFaults(stills[i], frames[i], kana.strokes, scale,
+                                               pack.halfWidth * scale, kMaxWiderRim))
+            problems << QStringLiteral("at %1 × %1, frame %2 blurs the rim of stroke %3 at %4,%5: "
+                                       "%6 px wide where its own is %7 px")
+                            .arg(100 * scale)
+                            .arg(fault.frame)
+                            .arg(fault.stroke + 1)
+                            .arg(fault.at.x(), 0, 'f', 1)
+                            .arg(fault.at.y(), 0, 'f', 1)
+                            .arg(fault.width, 0, 'f', 2)
+                            .arg(fault.own, 0, 'f', 2);
     }
     return problems;
 }

@@ -70,3 +70,45 @@ Centerline::Nearest Centerline::nearest(QPointF p) const
     }
     return best;
 }
+
+QList<Centerline::Nearest> Centerline::nearestPlaces(QPointF p, double within) const
+{
+    QList<Nearest> places;
+    for (int part = 0; part < m_parts.size(); ++part) {
+        const Polyline &line = m_parts[part];
+        const QList<double> &arcs = m_arcs[part];
+        if (line.size() == 1) {
+            if (const double d = QLineF(p, line[0]).length(); d <= within)
+                places << Nearest{part, 0, d, 0};
+            continue;
+        }
+        // Where along each segment p projects: before its start (< 0), on
+        // it, or past its end (> 1).
+        QList<double> raw;
+        for (qsizetype i = 1; i < line.size(); ++i) {
+            const QPointF ab = line[i] - line[i - 1];
+            const double length2 = QPointF::dotProduct(ab, ab);
+            raw << (length2 > 0 ? QPointF::dotProduct(p - line[i - 1], ab) / length2 : 0.5);
+        }
+        const auto add = [&](qsizetype segment, double t, double beyond) {
+            const QPointF at = line[segment] + (line[segment + 1] - line[segment]) * t;
+            const double d = QLineF(p, at).length();
+            if (d <= within)
+                places << Nearest{part, arcs[segment] + t * (arcs[segment + 1] - arcs[segment]), d,
+                                  beyond};
+        };
+        const qsizetype last = raw.size() - 1;
+        for (qsizetype i = 0; i <= last; ++i) {
+            const double length = arcs[i + 1] - arcs[i];
+            // The distance is least inside the segment, at a vertex both
+            // segments turn away from, or at an end of the part.
+            if (raw[i] > 0 && raw[i] < 1)
+                add(i, raw[i], 0);
+            if (i == 0 && raw[i] <= 0)
+                add(i, 0, -raw[i] * length);
+            if (raw[i] >= 1 && (i == last || raw[i + 1] <= 0))
+                add(i, 1, i == last ? (raw[i] - 1) * length : 0);
+        }
+    }
+    return places;
+}

@@ -32,6 +32,10 @@ public:
             0; // how far the point lies past the part's end it is nearest, along the part
     };
     Nearest nearest(QPointF p) const;
+    // Every place along the centerline that lies nearer to p than the places
+    // beside it, within `within`: one for a point beside a plain stroke, two
+    // where a stroke crosses itself or turns back.
+    QList<Nearest> nearestPlaces(QPointF p, double within) const;
 
 private:
     QList<Polyline> m_parts;

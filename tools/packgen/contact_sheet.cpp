@@ -9,7 +9,7 @@
 namespace {
 constexpr int kMargin = 10;
 constexpr int kHeader = 40;
-constexpr int kRow = 240;
+constexpr int kRow = 224; // 71 rows stay within 16000 px, what image viewers open
 constexpr int kLabel = 110;
 constexpr int kLarge = 200;
 constexpr int kFrame = 200; // the frames at 200 × 200, where a bite or a sliver shows
@@ -101,7 +101,7 @@ QImage contactSheet(const FontPack &pack)
             p.setPen(QColor(200, 200, 200));
             p.drawRect(fx - 1, top + 9, kFrame + 1, kFrame + 1);
             p.setPen(Qt::darkGray);
-            p.drawText(QRect(fx, top + 214, kFrame, 16), Qt::AlignCenter, k.frameName(int(f) + 2));
+            p.drawText(QRect(fx, top + 210, kFrame, 14), Qt::AlignCenter, k.frameName(int(f) + 2));
         }
     }
     return sheet;

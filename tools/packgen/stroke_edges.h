@@ -12,7 +12,9 @@
 // the still a later stroke's ink carries an edge far out; the frame must
 // show the stroke's own edge there, where the edge before and after the
 // crossing says it lies. An edge the frame cuts closer to the centerline is
-// a bite.
+// a bite. Within two half-widths of a stroke's end (a corner, or a stroke
+// that starts on another) nothing on both sides says where the edge lies,
+// and no bite is judged.
 struct EdgeBite
 {
     int frame = 0;    // 2 … N − 1
@@ -26,5 +28,30 @@ struct EdgeBite
 // Returns the deepest bite of each shown stroke in each frame deeper than
 // tolerance pixels.
 QList<EdgeBite> edgeBites(const QImage &still, const QList<QImage> &frames,
+                          const QList<Stroke> &strokes, int scale, double halfWidth,
+                          double tolerance);
+
+// Whether each stroke a frame shows keeps its rim as sharp beside a later
+// stroke's crossing as it is where its edge shows: on the way out from the
+// centerline, from the last pixel at least 90 % dark to the first less than
+// 10 % dark. A bite that cuts the rim to a smear of grey, or a sliver of a
+// later stroke's faint ink beyond it, widens the rim. Judged where a stroke
+// crosses or meets the edge at more than 45° and the edge runs on nearly
+// straight on both sides (as the stations of edgeBites, but with the
+// stroke's edge in the still before and after the crossing as its own).
+struct RimFault
+{
+    int frame = 0;    // 2 … N − 1
+    int stroke = 0;   // 0-based
+    QPointF at;       // the centerline point, in pixels
+    double width = 0; // the frame's rim there, in pixels
+    double own = 0;   // the stroke's rim where its edge shows
+
+    bool operator==(const RimFault &) const = default;
+};
+
+// Arguments as for edgeBites. Returns the widest rim beside each shown
+// stroke in each frame wider than its own by more than tolerance pixels.
+QList<RimFault> rimFaults(const QImage &still, const QList<QImage> &frames,
                           const QList<Stroke> &strokes, int scale, double halfWidth,
                           double tolerance);

@@ -12,14 +12,17 @@
 // partition that hands it to one stroke cuts the others: a frame showing an
 // earlier stroke but not yet a later one would lose the earlier stroke's rim
 // (a bite) or show a sliver of the later one. So inside a crossing, a frame
-// gives each stroke it shows the ink of the stroke's own body: the stroke's
-// cross-section just before and after the crossing, where it lies alone,
-// carried through at the same distance from its centerline (blended between
-// the two sides). The frame shows the darkest such body, never darker than
-// the still; once every stroke there is drawn it shows the still. A pixel
-// within the reach of one stroke only (how far from its centerline the ink
-// the partition gives it lies) is that stroke's; one beyond every reach goes
-// as the partition says.
+// gives each stroke it shows the anti-aliased coverage of the stroke's own
+// body: the share of each pixel between the stroke's two edges (see
+// StrokeSide), where the still shows them and, across the crossing, on a
+// smooth curve between the edges before and after it; no further than half
+// a stroke width past the centerline's ends, nor past a gap in the still on
+// the way out from the centerline. The frame shows the darkest body among
+// the strokes it draws, never darker than the still, and the still once
+// every stroke there is drawn. A pixel within the reach of one stroke only
+// (how far from its centerline the ink the partition gives it lies), and
+// not just past another's, is that stroke's; one beyond every reach goes as
+// the partition says.
 class StrokeFrames
 {
 public:
@@ -33,6 +36,8 @@ public:
     QImage frame(int strokes) const;
 
 private:
+    void closeCracks();
+
     struct Shared
     {
         int stroke;

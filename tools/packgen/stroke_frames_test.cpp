@@ -9,6 +9,7 @@
 
 #include <QPainter>
 #include <QTest>
+#include <cmath>
 
 namespace {
 
@@ -55,6 +56,10 @@ private slots:
     void crossing();
     void partitionFramesBiteTheEarlierBar_data() { crossings({2}); }
     void partitionFramesBiteTheEarlierBar();
+    void aslantCrossing_data();
+    void aslantCrossing();
+    void smearedRimFailsTheRimCheck_data();
+    void smearedRimFailsTheRimCheck();
 
 private:
     static void crossings(const QList<int> &scales);
@@ -140,6 +145,7 @@ void StrokeFramesTest::crossing()
     const QList<QImage> frames{first, c.glyph};
     QCOMPARE(StrokeInk(c.glyph, frames).sequenceProblem(), QString());
     QCOMPARE(edgeBites(c.glyph, frames, c.strokes, scale, c.halfWidth, 0.3).size(), 0);
+    QCOMPARE(rimFaults(c.glyph, frames, c.strokes, scale, c.halfWidth, 0.5).size(), 0);
 }
 
 // Handing each pixel of the crossing to one bar (the nearest centerline
@@ -164,6 +170,136 @@ void StrokeFramesTest::partitionFramesBiteTheEarlierBar()
         QVERIFY2(std::abs(along - 48.8) <= std::max(firstWidth, secondWidth) / 2 + 2,
                  qPrintable(QString::number(along)));
     }
+}
+
+namespace {
+
+// A bar of the given width along the line from a to b (box units), drawn
+// anti-aliased at (100 × scale) px onto image.
+void drawBar(QImage *image, int scale, QPointF a, QPointF b, double width)
+{
+    const QPointF along = (b - a) / std::hypot(b.x() - a.x(), b.y() - a.y());
+    const QPointF across = QPointF(-along.y(), along.x()) * (width / 2);
+    QPainter p(image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawPolygon(QPolygonF{a + across, b + across, b - across, a - across});
+}
+
+QImage blank(int scale)
+{
+    QImage image(100 * scale, 100 * scale, QImage::Format_Grayscale8);
+    image.fill(Qt::white);
+    return image;
+}
+
+} // namespace
+
+// A bar aslant, its centerline not parallel to it (as hand-drawn ones are
+// not), crossed by a steep one: where the bar's edges move against its
+// centerline across the crossing, carrying its cross-sections through the
+// crossing smears its rim. The first frame is the first bar as it looks
+// drawn alone, within a few grey levels.
+void StrokeFramesTest::aslantCrossing_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<double>("rise");  // of the first bar across the box, box units
+    QTest::addColumn<double>("drift"); // of its centerline against it, box units
+    for (int scale : {1, 2}) {
+        QTest::addRow("%d×, rising, centerline drifting down", scale) << scale << -12.0 << 2.5;
+        QTest::addRow("%d×, falling, centerline drifting up", scale) << scale << 7.0 << -2.0;
+        QTest::addRow("%d×, level, centerline aslant", scale) << scale << 0.0 << 3.0;
+    }
+}
+
+void StrokeFramesTest::aslantCrossing()
+{
+    QFETCH(int, scale);
+    QFETCH(double, rise);
+    QFETCH(double, drift);
+    const QPointF from(10, 50 - rise / 2);
+    const QPointF to(90, 50 + rise / 2);
+    QImage alone = blank(scale);
+    drawBar(&alone, scale, from, to, 9.3);
+    QImage glyph = alone.copy();
+    drawBar(&glyph, scale, {47, 12}, {55, 88}, 8.7);
+
+    const QList<Stroke> strokes{
+        line(from + QPointF(0, 1.2 - drift / 2), to + QPointF(0, 1.2 + drift / 2)),
+        line({47.6, 12}, {55.6, 88})};
+    const double halfWidth = typicalHalfWidth(DistanceField(glyph).ridgeValues());
+    const InkPartition partition(glyph, strokes, scale, halfWidth);
+    const StrokeFrames drawn(glyph, strokes, scale, halfWidth, partition);
+    const QImage first = drawn.frame(1);
+
+    int worst = 0;
+    QPoint at;
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x)
+            if (const int d = std::abs(grey(first, x, y) - grey(alone, x, y)); d > worst) {
+                worst = d;
+                at = QPoint(x, y);
+            }
+    QVERIFY2(worst <= 12, qPrintable(QStringLiteral("at %1,%2: %3, alone %4")
+                                         .arg(at.x())
+                                         .arg(at.y())
+                                         .arg(grey(first, at.x(), at.y()))
+                                         .arg(grey(alone, at.x(), at.y()))));
+    const QList<QImage> frames{first, glyph};
+    QCOMPARE(edgeBites(glyph, frames, strokes, scale, halfWidth, 0.3).size(), 0);
+    QCOMPARE(rimFaults(glyph, frames, strokes, scale, halfWidth, 0.5).size(), 0);
+}
+
+// A rim smeared across the crossing (its grey spread over three rows, as
+// blending the cross-sections before and after the crossing leaves it)
+// fails the rim check there, though the edge's half-dark line stays put.
+// (The edge of a bar far thicker than the pack's half-width says is no
+// stroke edge the checks follow.)
+void StrokeFramesTest::smearedRimFailsTheRimCheck_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<bool>("horizontalFirst");
+    QTest::addColumn<double>("firstWidth");
+    QTest::addColumn<double>("secondWidth");
+    for (bool horizontalFirst : {true, false}) {
+        const char *order = horizontalFirst ? "horizontal first" : "vertical first";
+        QTest::addRow("2×, %s, even", order) << 2 << horizontalFirst << 9.4 << 9.4;
+        QTest::addRow("2×, %s, thin then thick", order) << 2 << horizontalFirst << 5.4 << 16.6;
+    }
+}
+
+void StrokeFramesTest::smearedRimFailsTheRimCheck()
+{
+    QFETCH(int, scale);
+    QFETCH(bool, horizontalFirst);
+    QFETCH(double, firstWidth);
+    QFETCH(double, secondWidth);
+    const Crossing c = crossingOf(scale, horizontalFirst, firstWidth, secondWidth);
+    const InkPartition partition(c.glyph, c.strokes, scale, c.halfWidth);
+    QImage first = StrokeFrames(c.glyph, c.strokes, scale, c.halfWidth, partition).frame(1);
+
+    // The first bar's rim on the far side of its centerline, inside the
+    // crossing, a pixel from its edge: half its grey moves out a row.
+    const double edge = (50.3 + firstWidth / 2) * scale;
+    const int rim = int(edge);
+    for (int along = 48 * scale; along < 53 * scale; ++along) {
+        const auto pixel = [&](int across) -> uchar & {
+            return horizontalFirst ? first.scanLine(across)[along] : first.scanLine(along)[across];
+        };
+        const int ink = 255 - pixel(rim);
+        pixel(rim - 1) = uchar(255 - std::max(0, 255 - ink / 2 - 40));
+        pixel(rim) = uchar(255 - ink / 2);
+        pixel(rim + 1) = uchar(255 - ink / 2);
+    }
+    const QList<QImage> frames{first, c.glyph};
+    const QList<RimFault> faults = rimFaults(c.glyph, frames, c.strokes, scale, c.halfWidth, 0.5);
+    QCOMPARE(faults.size(), 1);
+    QCOMPARE(faults.first().frame, 2);
+    QCOMPARE(faults.first().stroke, 0);
+    const double along = (horizontalFirst ? faults.first().at.x() : faults.first().at.y()) / scale;
+    QVERIFY2(along >= 47 && along <= 54, qPrintable(QString::number(along)));
 }
 
 QTEST_GUILESS_MAIN(StrokeFramesTest)

@@ -69,27 +69,33 @@ int StrokeInk::pieces(int stroke, const Stroke &centerline, int scale, double ha
     QList<bool> body(qsizetype(m_width) * m_height, false);
     for (int y = 0; y < m_height; ++y) {
         for (int x = 0; x < m_width; ++x) {
+            // Its own ink, fainter rim included, joins its dark pixels (a thin
+            // tail that touches another stroke); of earlier strokes, the
+            // dark ink it crosses.
             const int o = owner(x, y);
-            if (m_still.constScanLine(y)[x] >= kDarkInk || o == kNoInk || o > stroke)
+            if (o == kNoInk || o > stroke)
                 continue;
             body[y * m_width + x] =
-                o == stroke || distanceToStroke(QPointF(x + 0.5, y + 0.5), inPixels) <= halfWidth;
+                o == stroke || (m_still.constScanLine(y)[x] < kDarkInk &&
+                                distanceToStroke(QPointF(x + 0.5, y + 0.5), inPixels) <= halfWidth);
         }
     }
-    // Count the components that hold some of the stroke's own ink: a patch of
-    // an earlier stroke alone is no piece of this one.
+    // Count the components that hold some of the stroke's own dark ink: a
+    // patch of an earlier stroke, or of faint rim, alone is no piece of this
+    // one, nor are the few dark pixels where it touches another stroke.
     int count = 0;
     QList<bool> seen(body.size(), false);
     for (int start = 0; start < body.size(); ++start) {
         if (!body[start] || seen[start])
             continue;
-        bool own = false;
+        int own = 0;
         QStack<int> todo;
         todo.push(start);
         seen[start] = true;
         while (!todo.isEmpty()) {
             const int i = todo.pop();
-            own = own || m_owner[i] == stroke;
+            own +=
+                m_owner[i] == stroke && m_still.constScanLine(i / m_width)[i % m_width] < kDarkInk;
             const int x = i % m_width;
             const int y = i / m_width;
             for (int dy = -1; dy <= 1; ++dy)
@@ -105,7 +111,7 @@ int StrokeInk::pieces(int stroke, const Stroke &centerline, int scale, double ha
                     }
                 }
         }
-        count += own;
+        count += own >= kSmallestPiece;
     }
     return count;
 }

@@ -18,6 +18,10 @@ class StrokeInk
 public:
     static constexpr int kNoInk = -1;
     static constexpr int kDarkInk = 160; // darker than this is a stroke's body, the rest its rim
+    // A piece of a stroke holds at least this many of its dark pixels; fewer
+    // are the join where it touches another stroke (a dot of a voicing mark
+    // on a bar), not a sliver of it.
+    static constexpr int kSmallestPiece = 4;
 
     // frames are pictures 2 … N, all the still's size.
     StrokeInk(const QImage &still, const QList<QImage> &frames);
@@ -34,9 +38,10 @@ public:
     int darkPixels(int stroke) const;
     int totalDarkPixels() const;
 
-    // Pieces of the stroke's dark ink (8-connected). Pixels of earlier strokes
-    // within halfWidth of its centerline (its crossings) count as its own, so
-    // a crossing does not cut it. centerline in box units, halfWidth in pixels.
+    // Pieces of the stroke's dark ink (8-connected, kSmallestPiece dark
+    // pixels or more), joined through its own fainter ink. Dark pixels of earlier strokes within
+    // halfWidth of its centerline (its crossings) count as its own, so a crossing does not cut it.
+    // centerline in box units, halfWidth in pixels.
     int pieces(int stroke, const Stroke &centerline, int scale, double halfWidth) const;
 
     // Distance in pixels from a point (pixel coordinates) to the nearest ink
