@@ -3,6 +3,7 @@
 #include "platform/resources/resource_library.h"
 #include "platform/services.h"
 #include "platform/time/scheduler.h"
+#include "platform/widgets/form_ref.h"
 #include "study/study_host.h"
 #include "study/study_state.h"
 
@@ -29,15 +30,15 @@ class TSlideBar;
 class ToolImage;
 class ModalForm;
 
-// The windows the study window opens; each may be missing (its menu item
-// and tool are then disabled).
+// The windows the study window opens, each made at its first opening or
+// before; each may be missing (its menu item and tool are then disabled).
 struct StudyWindows
 {
-    ModalForm *about = nullptr;       // TFORMabout
-    ModalForm *kanaTable = nullptr;   // TFormHiraganaTable
-    ModalForm *recognition = nullptr; // TFormRecognize
-    ModalForm *drawing = nullptr;     // TFormDraw
-    ModalForm *yooOnTable = nullptr;  // TFormHiraganaTable2
+    FormRef about;       // TFORMabout
+    FormRef kanaTable;   // TFormHiraganaTable
+    FormRef recognition; // TFormRecognize
+    FormRef drawing;     // TFormDraw
+    FormRef yooOnTable;  // TFormHiraganaTable2
 };
 
 // The study window, the program's main window: one row of the kana grid as
@@ -54,7 +55,7 @@ public:
     TForm1(Services &services, const QString &settingsPath, QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // The windows it opens, created after it at start-up.
+    // The windows it opens, created after it (at start-up or at their first opening).
     void setWindows(const StudyWindows &windows);
 
     // StudyHost: what the other windows are given.

@@ -15,11 +15,11 @@ void TForm1::setWindows(const StudyWindows &windows)
 
 void TForm1::updateWindowCommands()
 {
-    ImageTableLookup->setEnabled(m_windows.kanaTable != nullptr);
-    YooOnTable1->setEnabled(m_windows.yooOnTable != nullptr);
-    Recognition1->setEnabled(m_windows.recognition != nullptr);
-    DrawingTest1->setEnabled(m_windows.drawing != nullptr);
-    AboutthisProgram1->setEnabled(m_windows.about != nullptr);
+    ImageTableLookup->setEnabled(bool(m_windows.kanaTable));
+    YooOnTable1->setEnabled(bool(m_windows.yooOnTable));
+    Recognition1->setEnabled(bool(m_windows.recognition));
+    DrawingTest1->setEnabled(bool(m_windows.drawing));
+    AboutthisProgram1->setEnabled(bool(m_windows.about));
 }
 
 void TForm1::openModal(ModalForm *window, std::function<void()> returned)
@@ -80,7 +80,7 @@ void TForm1::ImageTableLookupClick()
     if (!m_windows.kanaTable)
         return;
     m_state.tableChoice = StudyState::kNoTableChoice;
-    openModal(m_windows.kanaTable, [this] {
+    openModal(m_windows.kanaTable.get(), [this] {
         modalReturned();
         updateAlphabetViews();
         LoadRowGlyphs(m_state.row);
@@ -95,7 +95,7 @@ void TForm1::ImageTableLookupClick()
 void TForm1::YooOnTable1Click()
 {
     if (m_windows.yooOnTable)
-        openModal(m_windows.yooOnTable, [this] { modalReturned(); });
+        openModal(m_windows.yooOnTable.get(), [this] { modalReturned(); });
 }
 
 void TForm1::Recognition1Click()
@@ -103,7 +103,7 @@ void TForm1::Recognition1Click()
     if (!m_windows.recognition)
         return;
     hideForModal();
-    openModal(m_windows.recognition, [this] { showAfterModal(); });
+    openModal(m_windows.recognition.get(), [this] { showAfterModal(); });
 }
 
 void TForm1::DrawingTest1Click()
@@ -111,7 +111,7 @@ void TForm1::DrawingTest1Click()
     if (!m_windows.drawing)
         return;
     hideForModal();
-    openModal(m_windows.drawing, [this] { showAfterModal(); });
+    openModal(m_windows.drawing.get(), [this] { showAfterModal(); });
 }
 
 void TForm1::AboutthisProgram1Click()
@@ -120,6 +120,7 @@ void TForm1::AboutthisProgram1Click()
         return;
     // The about window centres itself at its first showing; later openings
     // keep this place, just right of and below the study window's corner.
-    m_windows.about->move(windowPosition() + QPoint(20, 70));
-    openModal(m_windows.about, [this] { modalReturned(); });
+    ModalForm *about = m_windows.about.get();
+    about->move(windowPosition() + QPoint(20, 70));
+    openModal(about, [this] { modalReturned(); });
 }

@@ -88,14 +88,15 @@ void TFormHiraganaTable::SpeedButton48Click()
     // showing ends, without a pick, once the yoo-on table has closed, so the
     // study window returns only then.
     hide();
-    if (!m_yooOnTable) {
+    ModalForm *yooOnTable = m_yooOnTable.get();
+    if (!yooOnTable) {
         close();
         return;
     }
     auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = connect(m_yooOnTable, &ModalForm::closed, this, [this, connection] {
+    *connection = connect(yooOnTable, &ModalForm::closed, this, [this, connection] {
         disconnect(*connection);
         close();
     });
-    m_yooOnTable->showModal();
+    yooOnTable->showModal();
 }
