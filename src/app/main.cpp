@@ -9,9 +9,9 @@
 #include "platform/help/help_viewer_on_demand.h"
 #include "platform/resources/resource_library.h"
 #include "platform/services.h"
-#include "platform/sound/qt_sound_player.h"
+#include "platform/sound/audio_module.h"
+#include "platform/sound/audio_on_demand.h"
 #include "platform/time/qt_scheduler.h"
-#include "platform/tones/qt_tones.h"
 #include "platform/web/qt_web_launcher.h"
 #include "study/settings_store.h"
 
@@ -29,8 +29,10 @@ public:
     QWidget *createWindows() override
     {
         m_scheduler = std::make_unique<QtScheduler>();
-        m_sound = std::make_unique<QtSoundPlayer>();
-        m_tones = std::make_unique<QtTones>();
+        // Sound comes from a module loaded at the first sound (audio_module.h).
+        m_audio = std::make_unique<AudioModule>(AudioModule::defaultPath());
+        m_sound = std::make_unique<SoundPlayerOnDemand>(*m_audio);
+        m_tones = std::make_unique<TonesOnDemand>(*m_audio);
         m_help = std::make_unique<HelpViewerOnDemand>(defaultHelpDir());
         m_services = std::make_unique<Services>(Services{
             *m_scheduler, m_dialogs, *m_sound, *m_tones, *m_help, m_web, defaultPacksDir()});
@@ -56,6 +58,7 @@ public:
         m_help.reset();
         m_tones.reset();
         m_sound.reset();
+        m_audio.reset();
         m_scheduler.reset();
     }
 
@@ -63,8 +66,9 @@ private:
     QtDialogs m_dialogs;
     QtWebLauncher m_web;
     std::unique_ptr<QtScheduler> m_scheduler;
-    std::unique_ptr<QtSoundPlayer> m_sound;
-    std::unique_ptr<QtTones> m_tones;
+    std::unique_ptr<AudioModule> m_audio;
+    std::unique_ptr<SoundPlayerOnDemand> m_sound;
+    std::unique_ptr<TonesOnDemand> m_tones;
     std::unique_ptr<HelpViewerOnDemand> m_help;
     std::unique_ptr<Services> m_services;
     std::unique_ptr<ProgramWindows> m_windows;

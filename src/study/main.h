@@ -190,6 +190,7 @@ private:
     bool m_fontFailed = false;           // the font library failure is reported once
     bool m_closed = false;
     bool m_activationArmed = true;          // the first activation selects column 1
+    bool m_iconGiven = false;               // the window icon is set after the first showing
     Scheduler::TaskId m_activationTask = 0; // the activation waiting for the window to be shown
     // Made at its first use: the stroke data is read then, not at start-up.
     std::unique_ptr<StrokeChecker> m_strokeChecker;
