@@ -246,26 +246,42 @@ private:
         after(2 * TForm1::kFrameDelayMs, [this] { openEveryWindow(); });
     }
 
+    // Resident memory now, noted as what the step before it left.
+    void noteMemory(const char *after)
+    {
+        std::printf("rss_after %s %ld\n", after, residentKb());
+        std::fflush(stdout);
+    }
+
     // The kana table, the yoo-on table, the about window and the help, each
     // opened and closed as a learner would.
     void openEveryWindow()
     {
+        noteMemory("animation");
         study().ImageTableLookupClick();
         after(1000, [this] {
             m_windows->kanaTable().close();
             after(500, [this] {
+                noteMemory("kana_table");
                 study().YooOnTable1Click();
                 after(1500, [this] {
                     m_windows->yooOnTable().close();
                     after(500, [this] {
+                        noteMemory("yoo_on_table");
                         study().AboutthisProgram1Click();
                         after(3000, [this] {
                             m_windows->about().close();
-                            study().HelpTopics1Click();
-                            after(1000, [this] {
-                                if (m_help->window())
-                                    m_help->window()->close();
-                                after(500, [this] { startRecognitionTest(); });
+                            after(500, [this] {
+                                noteMemory("about");
+                                study().HelpTopics1Click();
+                                after(1000, [this] {
+                                    if (m_help->window())
+                                        m_help->window()->close();
+                                    after(500, [this] {
+                                        noteMemory("help");
+                                        startRecognitionTest();
+                                    });
+                                });
                             });
                         });
                     });
@@ -302,7 +318,10 @@ private:
                         waits.mean, waits.sd, waits.max);
             std::fflush(stdout);
             test.close();
-            after(500, [this] { startDrawingTest(); });
+            after(500, [this] {
+                noteMemory("recognition");
+                startDrawingTest();
+            });
             return;
         }
         if (test.isAsking() && test.questionNo() != m_questionSeen) {
