@@ -57,16 +57,22 @@ double processCpuMs()
     return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
 }
 
-long residentKb()
+// A figure of /proc/self/status in kB ("VmRSS", "RssAnon", "RssFile"), or -1.
+long statusKb(const QByteArray &key)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
+        if (line.startsWith(key + ':'))
+            return line.mid(key.size() + 1).trimmed().split(' ').value(0).toLong();
     }
     return -1;
+}
+
+long residentKb()
+{
+    return statusKb("VmRSS");
 }
 
 struct Stats
@@ -187,7 +193,8 @@ private:
 
     void afterStart()
     {
-        std::printf("rss_start_kb %ld\n", residentKb());
+        std::printf("rss_start_kb %ld anon %ld file %ld\n", residentKb(), statusKb("RssAnon"),
+                    statusKb("RssFile"));
         std::fflush(stdout);
         auto phase = std::make_shared<Phase>(m_qt);
         after(m_quick ? 5000 : 10000, [this, phase] {
@@ -249,7 +256,8 @@ private:
     // Resident memory now, noted as what the step before it left.
     void noteMemory(const char *after)
     {
-        std::printf("rss_after %s %ld\n", after, residentKb());
+        std::printf("rss_after %s %ld anon %ld file %ld\n", after, residentKb(),
+                    statusKb("RssAnon"), statusKb("RssFile"));
         std::fflush(stdout);
     }
 
@@ -381,7 +389,8 @@ private:
                     waits.sd, waits.max);
         test.close();
         after(1000, [this] {
-            std::printf("rss_session_kb %ld\n", residentKb());
+            std::printf("rss_session_kb %ld anon %ld file %ld\n", residentKb(), statusKb("RssAnon"),
+                        statusKb("RssFile"));
             std::printf("session_s %.1f\n", (m_qt.nowMs() - m_startMs) / 1e3);
             std::fflush(stdout);
             study().close();

@@ -4,11 +4,21 @@
 
 HelpViewerOnDemand::HelpViewerOnDemand(const QString &helpDir) : m_helpDir(helpDir) {}
 
-HelpViewerOnDemand::~HelpViewerOnDemand() = default;
+HelpViewerOnDemand::~HelpViewerOnDemand()
+{
+    delete m_window;
+}
+
+HelpViewerWindow *HelpViewerOnDemand::window() const
+{
+    return m_window;
+}
 
 void HelpViewerOnDemand::showHelp(const QString &fileName, int context)
 {
-    if (!m_window)
-        m_window = std::make_unique<HelpViewerWindow>(m_helpDir);
+    if (!m_window) {
+        m_window = new HelpViewerWindow(m_helpDir);
+        m_window->setAttribute(Qt::WA_DeleteOnClose);
+    }
     m_window->showHelp(fileName, context);
 }

@@ -2,25 +2,28 @@
 
 #include "platform/help/help_viewer.h"
 
+#include <QPointer>
 #include <QString>
-#include <memory>
 
 class HelpViewerWindow;
 
-// The help viewer window, made when help is first asked for: building its
-// browser and tool bar is work the program's start need not wait for.
+// The help viewer window, made when help is asked for: building its browser
+// and tool bar is work the program's start need not wait for. Closed, the
+// window goes with its pages and pictures; the next help makes a new one.
 class HelpViewerOnDemand : public HelpViewer
 {
 public:
     explicit HelpViewerOnDemand(const QString &helpDir);
     ~HelpViewerOnDemand() override;
+    HelpViewerOnDemand(const HelpViewerOnDemand &) = delete;
+    HelpViewerOnDemand &operator=(const HelpViewerOnDemand &) = delete;
 
     void showHelp(const QString &fileName, int context) override;
 
-    // The window once help has been shown; nullptr before.
-    HelpViewerWindow *window() const { return m_window.get(); }
+    // The window while there is one; nullptr before the first help and once it has closed.
+    HelpViewerWindow *window() const;
 
 private:
     QString m_helpDir;
-    std::unique_ptr<HelpViewerWindow> m_window;
+    QPointer<HelpViewerWindow> m_window;
 };

@@ -211,12 +211,19 @@ void HelpViewerWindowTest::theWindowOnDemandIsMadeAtTheFirstHelp()
     QVERIFY(window && window->isVisible());
     QCOMPARE(window->browser()->source().fragment(), QString("context-2"));
 
-    window->close();
+    // Shown again while it is open, it is the same window.
     help.showHelp("Miravel.HLP", 0);
     QCOMPARE(help.window(), window);
-    QCOMPARE(helpWindows(), 1);
-    QVERIFY(window->isVisible());
     QCOMPARE(window->browser()->source().fragment(), QString());
+
+    // Closed, it goes with its pages; the next help makes a new one.
+    window->close();
+    QTRY_VERIFY(!help.window());
+    QCOMPARE(helpWindows(), 0);
+    help.showHelp("Miravel.HLP", 3);
+    QCOMPARE(helpWindows(), 1);
+    QVERIFY(help.window() && help.window()->isVisible());
+    QCOMPARE(help.window()->browser()->source().fragment(), QString("context-3"));
 }
 
 QTEST_MAIN(HelpViewerWindowTest)
