@@ -110,6 +110,8 @@ map_miravel=$(field miravel map_ms | median)
 map_bare=$(field bare_window map_ms | median)
 rss_miravel=$(field miravel rss_kb | median)
 rss_bare=$(field bare_window rss_kb | median)
+anon_miravel=$(field miravel anon_kb | median)
+anon_bare=$(field bare_window anon_kb | median)
 
 echo "bench/run.sh: idle processor time, $((idle_ms / 1000)) s each ..." >&2
 idle_of() {
@@ -127,6 +129,7 @@ echo "bench/run.sh: a session inside the program ..." >&2
 }
 s() { awk -v k="$1" -v n="$2" '$1 == k {print $n}' "$work/session.out"; }
 after() { awk -v k="$1" '$1 == "rss_after" && $2 == k {print $3}' "$work/session.out"; }
+after_anon() { awk -v k="$1" '$1 == "rss_after" && $2 == k {print $5}' "$work/session.out"; }
 
 echo "bench/run.sh: pack access ..." >&2
 library=$("$bin/library_bench")
@@ -146,22 +149,33 @@ Build: $(basename "$(cd "$build" && pwd)") ($(grep -m1 '^CMAKE_BUILD_TYPE' "$bui
 | measure | Miravel | bare Qt window | Miravel against bare |
 |---|---|---|---|
 | start to window mapped (MapNotify), median of $runs alternating starts | $map_miravel ms | $map_bare ms | $(awk -v a="$map_miravel" -v b="$map_bare" 'BEGIN {printf "%.2f×", a / b}') |
-| resident memory 1.5 s after the start, median | $(mb "$rss_miravel") | $(mb "$rss_bare") | $(over "$rss_miravel" "$rss_bare") |
-| resident memory after a session that opened every window (session_bench) | $(mb "$(s rss_session_kb 2)") | | $(over "$(s rss_session_kb 2)" "$rss_bare") |
+| resident memory 1.5 s after the start, median (of it the process's own, RssAnon) | $(mb "$rss_miravel") ($(mb "$anon_miravel")) | $(mb "$rss_bare") ($(mb "$anon_bare")) | $(over "$rss_miravel" "$rss_bare") ($(over "$anon_miravel" "$anon_bare")) |
+| resident memory after a session that opened every window (RssAnon) | $(mb "$(s rss_session_kb 2)") ($(mb "$(s rss_session_kb 4)")) | | $(over "$(s rss_session_kb 2)" "$rss_bare") ($(over "$(s rss_session_kb 4)" "$anon_bare")) |
 | processor time idle, $((idle_ms / 1000)) s after the start (utime+stime) | $idle_miravel % | $idle_bare % | |
-| processor time idle inside the session ($(s cpu_idle 4) s) | $(s cpu_idle 2) % | | |
-| processor time, stroke animation loop ($frames frames, $(s cpu_animation 4) s) | $(s cpu_animation 2) % | | |
-| processor time, recognition test, $(s cpu_recognition 6) questions with the time limit on ($(s cpu_recognition 4) s) | $(s cpu_recognition 2) % | | |
-| processor time, drawing test in timer mode, $(s cpu_drawing 6) kana, nothing drawn ($(s cpu_drawing 4) s) | $(s cpu_drawing 2) % | | |
+| processor time idle inside the session ($(s cpu_idle 4) s) | $(s cpu_idle 2) % | | window thread $(s cpu_idle 8) %, of it painting $(s cpu_idle 6) % |
+| processor time, stroke animation loop ($frames frames, $(s cpu_animation 4) s) | $(s cpu_animation 2) % | | window thread $(s cpu_animation 8) %, of it painting $(s cpu_animation 6) % |
+| processor time, recognition test, $(s cpu_recognition 6) questions with the time limit on ($(s cpu_recognition 4) s) | $(s cpu_recognition 2) % | | window thread $(s cpu_recognition 10) %, of it painting $(s cpu_recognition 8) % |
+| processor time, drawing test in timer mode, $(s cpu_drawing 6) kana, nothing drawn ($(s cpu_drawing 4) s) | $(s cpu_drawing 2) % | | window thread $(s cpu_drawing 10) %, of it painting $(s cpu_drawing 8) % |
 | interval between animation frames, $frames frames (849.7 ms asked) | mean $frame_mean ms ($(awk -v m="$frame_mean" 'BEGIN {printf "%+.2f", m - 849.7}') ms), sd $(s frames 6) ms, $(s frames 8) … $(s frames 10) ms | | |
-| recognition test's timed waits, late against their time ($(s waits_recognition 2) waits) | mean $(s waits_recognition 4) ms, sd $(s waits_recognition 6) ms, most $(s waits_recognition 10) ms | | |
-| drawing test's timed waits, late against their time ($(s waits_drawing 2) waits) | mean $(s waits_drawing 4) ms, sd $(s waits_drawing 6) ms, most $(s waits_drawing 10) ms | | |
+| recognition test's timed waits, late against their time ($(s waits_recognition 2) waits) | mean $(s waits_recognition 4) ms, sd $(s waits_recognition 6) ms, most $(s waits_recognition 8) ms | | |
+| drawing test's timed waits, late against their time ($(s waits_drawing 2) waits) | mean $(s waits_drawing 4) ms, sd $(s waits_drawing 6) ms, most $(s waits_drawing 8) ms | | |
 
 Processor time is a percentage of one core over the phase's wall time: from
 outside for the idle programs, from the process's CPU clock (all threads) in
-the session. Resident memory in the session, after each step:
-start $(mb "$(s rss_start_kb 2)"), animation $(mb "$(after animation)"), kana table $(mb "$(after kana_table)"), yoo-on table $(mb "$(after yoo_on_table)"),
-about $(mb "$(after about)"), help $(mb "$(after help)"), recognition test $(mb "$(after recognition)"), drawing test $(mb "$(s rss_session_kb 2)").
+the session (all threads); the window thread's share from its own CPU clock,
+the rest being the sound output's and the X connection's threads. What is
+made once at its first use is timed apart (window thread's processor time):
+loading the audio module $(awk '$1 == "once" && $2 == "audio_module_ms" {print $3}' "$work/session.out") ms, making the stroke models
+$(awk '$1 == "once" && $2 == "stroke_models_ms" {print $3}' "$work/session.out") ms. Painting
+is the window thread's time delivering the events that paint (UpdateRequest,
+Paint, Expose). The recognition test's questions are
+answered 0.7 s after they are asked, every fifth one wrongly; its tones and
+the pronunciations play. Each animation's first frame is timed from the click
+that starts it, the others from the frame before. Resident memory in the session after each step (RssAnon in brackets):
+start $(mb "$(s rss_start_kb 2)") ($(mb "$(s rss_start_kb 4)")), animation $(mb "$(after animation)") ($(mb "$(after_anon animation)")),
+kana table $(mb "$(after kana_table)") ($(mb "$(after_anon kana_table)")), yoo-on table $(mb "$(after yoo_on_table)") ($(mb "$(after_anon yoo_on_table)")),
+about $(mb "$(after about)") ($(mb "$(after_anon about)")), help $(mb "$(after help)") ($(mb "$(after_anon help)")),
+recognition test $(mb "$(after recognition)") ($(mb "$(after_anon recognition)")), drawing test $(mb "$(s rss_session_kb 2)") ($(mb "$(s rss_session_kb 4)")).
 
 Pack access (library_bench, medians over every kana, files in the page cache):
 

@@ -7,6 +7,8 @@
 //     in timer mode, as a percentage of one core over the phase's wall time;
 //   - the real interval between stroke animation frames, against 849.7 ms;
 //   - how late the tests' timed waits run against their deadlines.
+// What is made once, at its first use (the audio module, the stroke models),
+// is made and timed before the phase that would first use it.
 // Every timed step of the windows goes through the production QtScheduler;
 // the bench wraps it only to note when each step was due and when it ran.
 //
@@ -28,6 +30,7 @@
 #include "platform/time/qt_scheduler.h"
 #include "platform/web/qt_web_launcher.h"
 #include "platform/widgets/slide_bar.h"
+#include "strokecheck/stroke_templates.h"
 #include "study/main.h"
 #include "study/settings_store.h"
 #include "tables/table.h"
@@ -125,24 +128,68 @@ private:
     std::vector<double> m_lateness;
 };
 
-// A phase of the session: the processor time it used over its wall time.
-class Phase
+double threadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+// The processor time the window thread spends painting: delivering the
+// events that paint widgets and put them on the screen (UpdateRequest,
+// Paint, Expose), each timed as a whole, nested ones inside it.
+class PaintMeter : public QObject
 {
 public:
-    explicit Phase(const Clock &clock)
-        : m_clock(clock), m_wall(clock.nowMs()), m_cpu(processCpuMs())
+    double paintMs() const { return m_paintMs; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-    }
-    double seconds() const { return (m_clock.nowMs() - m_wall) / 1e3; }
-    double cpuPercent() const
-    {
-        return 100.0 * (processCpuMs() - m_cpu) / std::max(1.0, m_clock.nowMs() - m_wall);
+        const QEvent::Type type = event->type();
+        if (m_inside || (type != QEvent::UpdateRequest && type != QEvent::Paint &&
+                         type != QEvent::Expose && type != QEvent::UpdateLater))
+            return false;
+        m_inside = true;
+        const double start = threadCpuMs();
+        QCoreApplication::sendEvent(watched, event); // this filter lets it through now
+        m_paintMs += threadCpuMs() - start;
+        m_inside = false;
+        return true;
     }
 
 private:
+    bool m_inside = false;
+    double m_paintMs = 0;
+};
+
+// A phase of the session: the processor time it used over its wall time;
+// of it, the window thread's (made on it) and the part spent painting.
+class Phase
+{
+public:
+    Phase(const Clock &clock, const PaintMeter &paint)
+        : m_clock(clock), m_paint(paint), m_wall(clock.nowMs()), m_cpu(processCpuMs()),
+          m_threadCpu(threadCpuMs()), m_paintMs(paint.paintMs())
+    {
+    }
+    double seconds() const { return (m_clock.nowMs() - m_wall) / 1e3; }
+    double cpuPercent() const { return percentOfWall(processCpuMs() - m_cpu); }
+    double paintPercent() const { return percentOfWall(m_paint.paintMs() - m_paintMs); }
+    double windowThreadPercent() const { return percentOfWall(threadCpuMs() - m_threadCpu); }
+
+private:
+    double percentOfWall(double ms) const
+    {
+        return 100.0 * ms / std::max(1.0, m_clock.nowMs() - m_wall);
+    }
+
     const Clock &m_clock;
+    const PaintMeter &m_paint;
     double m_wall;
     double m_cpu;
+    double m_threadCpu;
+    double m_paintMs;
 };
 
 class Session : public Program
@@ -155,6 +202,7 @@ public:
     QWidget *createWindows() override
     {
         m_startMs = m_qt.nowMs();
+        QCoreApplication::instance()->installEventFilter(&m_paintMeter);
         m_audio = std::make_unique<AudioModule>(AudioModule::defaultPath());
         m_sound = std::make_unique<SoundPlayerOnDemand>(*m_audio);
         m_tones = std::make_unique<TonesOnDemand>(*m_audio);
@@ -196,9 +244,10 @@ private:
         std::printf("rss_start_kb %ld anon %ld file %ld\n", residentKb(), statusKb("RssAnon"),
                     statusKb("RssFile"));
         std::fflush(stdout);
-        auto phase = std::make_shared<Phase>(m_qt);
+        auto phase = std::make_shared<Phase>(m_qt, m_paintMeter);
         after(m_quick ? 5000 : 10000, [this, phase] {
-            std::printf("cpu_idle %.3f s %.1f\n", phase->cpuPercent(), phase->seconds());
+            std::printf("cpu_idle %.3f s %.1f paint %.3f thread %.3f\n", phase->cpuPercent(),
+                        phase->seconds(), phase->paintPercent(), phase->windowThreadPercent());
             startAnimationLoop();
         });
     }
@@ -216,7 +265,7 @@ private:
         }
         study().selectKana(longest);
         m_framesWanted = m_quick ? 20 : 100;
-        m_phase = std::make_unique<Phase>(m_qt);
+        m_phase = std::make_unique<Phase>(m_qt, m_paintMeter);
         // Each frame is timed from the frame before it, the first of an
         // animation from the click that started it.
         m_frameConnection = QObject::connect(&study(), &TForm1::displayChanged, &study(), [this] {
@@ -244,7 +293,8 @@ private:
 
     void endAnimationLoop()
     {
-        std::printf("cpu_animation %.3f s %.1f\n", m_phase->cpuPercent(), m_phase->seconds());
+        std::printf("cpu_animation %.3f s %.1f paint %.3f thread %.3f\n", m_phase->cpuPercent(),
+                    m_phase->seconds(), m_phase->paintPercent(), m_phase->windowThreadPercent());
         const Stats frames = statsOf(m_frameIntervals);
         std::printf("frames %d mean %.3f sd %.3f min %.3f max %.3f\n", frames.count, frames.mean,
                     frames.sd, frames.min, frames.max);
@@ -303,12 +353,17 @@ private:
     // one wrongly.
     void startRecognitionTest()
     {
+        // Made once, at the first sound or tone: timed here, apart from the test.
+        const double loading = threadCpuMs();
+        m_audio->soundPlayer();
+        m_audio->tones();
+        std::printf("once audio_module_ms %.1f\n", threadCpuMs() - loading);
         study().Recognition1Click();
         TFormRecognize &test = m_windows->recognition();
         test.findChild<QCheckBox *>(QStringLiteral("CheckTimer"))->setChecked(true);
         test.findChild<TSlideBar *>(QStringLiteral("RxSlider1"))->setPosition(15);
         test.findChild<TSlideBar *>(QStringLiteral("RxSLider2"))->setPosition(m_quick ? 5 : 25);
-        m_phase = std::make_unique<Phase>(m_qt);
+        m_phase = std::make_unique<Phase>(m_qt, m_paintMeter);
         m_scheduler.note(true);
         test.findChild<QPushButton *>(QStringLiteral("SPStart"))->click();
         after(100, [this] { answerQuestions(); });
@@ -319,8 +374,9 @@ private:
         TFormRecognize &test = m_windows->recognition();
         if (!test.isTestRunning()) {
             m_scheduler.note(false);
-            std::printf("cpu_recognition %.3f s %.1f questions %d\n", m_phase->cpuPercent(),
-                        m_phase->seconds(), m_questionsAnswered);
+            std::printf("cpu_recognition %.3f s %.1f questions %d paint %.3f thread %.3f\n",
+                        m_phase->cpuPercent(), m_phase->seconds(), m_questionsAnswered,
+                        m_phase->paintPercent(), m_phase->windowThreadPercent());
             const Stats waits = statsOf(m_scheduler.takeLateness());
             std::printf("waits_recognition %d mean %.3f sd %.3f max %.3f\n", waits.count,
                         waits.mean, waits.sd, waits.max);
@@ -362,12 +418,16 @@ private:
     // with --quick), nothing drawn: the test's own steps alone.
     void startDrawingTest()
     {
+        // Made once, at the first drawing graded: timed here, apart from the test.
+        const double making = threadCpuMs();
+        StrokeTemplates::builtIn();
+        std::printf("once stroke_models_ms %.1f\n", threadCpuMs() - making);
         study().DrawingTest1Click();
         TFormDraw &test = m_windows->drawing();
         test.findChild<QCheckBox *>(QStringLiteral("CheckTimer"))->setChecked(true);
         test.findChild<TSlideBar *>(QStringLiteral("SliderSpeed"))->setPosition(1);
         test.findChild<TSlideBar *>(QStringLiteral("SliderKana"))->setPosition(m_quick ? 3 : 10);
-        m_phase = std::make_unique<Phase>(m_qt);
+        m_phase = std::make_unique<Phase>(m_qt, m_paintMeter);
         m_scheduler.note(true);
         test.findChild<QPushButton *>(QStringLiteral("SPStart"))->click();
         m_kanaShown = m_quick ? 3 : 10;
@@ -382,8 +442,9 @@ private:
             return;
         }
         m_scheduler.note(false);
-        std::printf("cpu_drawing %.3f s %.1f kana %d\n", m_phase->cpuPercent(), m_phase->seconds(),
-                    m_kanaShown);
+        std::printf("cpu_drawing %.3f s %.1f kana %d paint %.3f thread %.3f\n",
+                    m_phase->cpuPercent(), m_phase->seconds(), m_kanaShown, m_phase->paintPercent(),
+                    m_phase->windowThreadPercent());
         const Stats waits = statsOf(m_scheduler.takeLateness());
         std::printf("waits_drawing %d mean %.3f sd %.3f max %.3f\n", waits.count, waits.mean,
                     waits.sd, waits.max);
@@ -398,6 +459,7 @@ private:
     }
 
     const bool m_quick;
+    PaintMeter m_paintMeter;
     QtScheduler m_qt;
     TimingScheduler m_scheduler{m_qt};
     QtDialogs m_dialogs;

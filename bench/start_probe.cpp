@@ -3,13 +3,14 @@
 //   - the time from starting its process to the X server mapping its first
 //     top-level window, read from the server's MapNotify as it is delivered
 //     (the probe watches the root window before it starts the program);
-//   - its resident memory (VmRSS) at a given time after the start;
+//   - its resident memory (VmRSS, and of it RssAnon) at a given time after the start;
 //   - optionally the processor time it used (utime + stime) over a window
 //     of wall time, as a percentage of one core.
 // The program is then ended by its process id.
 //
 //   start_probe [--dir DIR] [--rss-at MS] [--cpu FROM_MS TO_MS] -- PROGRAM [ARG...]
-// Prints one line: "map_ms <ms> rss_kb <kB> [cpu_pct <percent>]".
+// Prints one line: "map_ms <ms> rss_kb <kB> anon_kb <kB> [cpu_pct <percent>]"
+// (anon_kb: the part of the resident memory that is the process's own, RssAnon).
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -45,14 +46,14 @@ void sleepUntil(double ms)
     }
 }
 
-// VmRSS of the process in kB, or -1.
-long residentKb(pid_t pid)
+// A figure of the process's status in kB ("VmRSS", "RssAnon"), or -1.
+long statusKb(pid_t pid, const std::string &key)
 {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string line;
     while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::strtol(line.c_str() + 6, nullptr, 10);
+        if (line.rfind(key + ":", 0) == 0)
+            return std::strtol(line.c_str() + key.size() + 1, nullptr, 10);
     }
     return -1;
 }
@@ -173,11 +174,12 @@ int main(int argc, char **argv)
     }
     XCloseDisplay(display);
 
-    long rss = -1;
+    long rss = -1, anon = -1;
     double cpuPercent = -1;
     if (mapped >= 0) {
         sleepUntil(start + rssAt);
-        rss = residentKb(pid);
+        rss = statusKb(pid, "VmRSS");
+        anon = statusKb(pid, "RssAnon");
         if (cpuFrom >= 0) {
             sleepUntil(start + cpuFrom);
             const long long before = cpuTicks(pid);
@@ -199,7 +201,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "start_probe: %s mapped no window within 30 s\n", program[0]);
         return 1;
     }
-    std::printf("map_ms %.2f rss_kb %ld", mapped - start, rss);
+    std::printf("map_ms %.2f rss_kb %ld anon_kb %ld", mapped - start, rss, anon);
     if (cpuFrom >= 0)
         std::printf(" cpu_pct %.2f", cpuPercent);
     std::printf("\n");
