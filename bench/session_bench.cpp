@@ -209,8 +209,11 @@ public:
         m_help = std::make_unique<HelpViewerOnDemand>(defaultHelpDir());
         m_services = std::make_unique<Services>(Services{m_scheduler, m_dialogs, *m_sound, *m_tones,
                                                          *m_help, m_web, defaultPacksDir()});
+        // Settings and the progress record in the directory the bench runs in.
         m_windows = std::make_unique<ProgramWindows>(
-            *m_services, SettingsStore::settingsPath(QDir::currentPath()));
+            *m_services, SettingsStore::settingsPath(QDir::currentPath()),
+            QDir::currentPath() + QStringLiteral("/progress"));
+        m_qt.schedule(&m_windows->study(), 0, [this] { m_windows->openProgress(); });
         // The bench's own steps go to the production scheduler directly, unnoted.
         m_qt.schedule(nullptr, 1500, [this] { afterStart(); });
         return &m_windows->study();

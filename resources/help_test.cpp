@@ -183,6 +183,8 @@ void HelpTest::shortcutKeys_data()
                                    << "F6";
     QTest::newRow("yoo-on table") << "Yoo-On Table"
                                   << "F7";
+    QTest::newRow("progress") << "Progress"
+                              << "F8";
 }
 
 void HelpTest::shortcutKeys()

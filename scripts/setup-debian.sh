@@ -7,6 +7,7 @@ packages=(
     # build
     cmake g++ make pkgconf
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins
+    qt6-charts-dev libqt6charts6 libqt6opengl6-dev
     libgl-dev libsqlite3-dev libsndfile1-dev libfreetype-dev
     # the icon, rendered from its SVG at build time
     qt6-svg-dev
@@ -18,6 +19,8 @@ packages=(
     fonts-liberation2
     # sound output, and the silent sink the tests play into
     pulseaudio pulseaudio-utils
+    # the progress record, read from outside while Miravel runs
+    sqlite3
     # end-to-end tests: a real X display, clicks and screenshots
     xvfb xauth xdotool x11-utils imagemagick
     # checks of the desktop entry and the AppStream metainfo

@@ -13,6 +13,7 @@
 #include "platform/sound/audio_on_demand.h"
 #include "platform/time/qt_scheduler.h"
 #include "platform/web/qt_web_launcher.h"
+#include "progress/progress_location.h"
 #include "study/settings_store.h"
 
 #include <QCoreApplication>
@@ -38,8 +39,13 @@ public:
             *m_scheduler, m_dialogs, *m_sound, *m_tones, *m_help, m_web, defaultPacksDir()});
         // The study window now, the others at their first opening. The
         // settings live in the directory the program is started from.
+        // The progress record lives in the user's data directory; it is read
+        // once the study window is up, so that a record that cannot be kept
+        // is reported over it.
         m_windows = std::make_unique<ProgramWindows>(
-            *m_services, SettingsStore::settingsPath(QDir::currentPath()));
+            *m_services, SettingsStore::settingsPath(QDir::currentPath()),
+            ProgressLocation::defaultDirectory());
+        m_scheduler->schedule(&m_windows->study(), 0, [this] { m_windows->openProgress(); });
         return &m_windows->study();
     }
 

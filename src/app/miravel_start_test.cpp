@@ -19,9 +19,11 @@ void MiravelStartTest::secondCopyEndsAtOnce()
 {
     QTemporaryDir runtimeDir;
     QTemporaryDir workDir; // where the settings file goes
-    QVERIFY(runtimeDir.isValid() && workDir.isValid());
+    QTemporaryDir dataDir; // where the progress record goes, never the user's own
+    QVERIFY(runtimeDir.isValid() && workDir.isValid() && dataDir.isValid());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataDir.path());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     const QString program = QStringLiteral(MIRAVEL_PROGRAM);
 
@@ -65,6 +67,12 @@ void MiravelStartTest::secondCopyEndsAtOnce()
     const QByteArray commandLine = QFile::encodeName(program) + " --again";
     QCOMPARE(blockBytes().mid(4, commandLine.size() + 1), commandLine + '\0');
     QCOMPARE(first.state(), QProcess::Running);
+    // The first copy has opened its progress record in its data directory.
+    const QString record = dataDir.filePath(QStringLiteral("miravel/progress.db"));
+    QDeadlineTimer recordDeadline(10000);
+    while (!QFile::exists(record) && !recordDeadline.hasExpired())
+        QVERIFY(!first.waitForFinished(50));
+    QVERIFY(QFile::exists(record));
     first.kill();
     first.waitForFinished();
 }

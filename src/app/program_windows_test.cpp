@@ -1,11 +1,13 @@
 #include "app/program_windows.h"
 #include "platform/widgets/modal_form.h"
+#include "progress/progress_window.h"
 #include "study/testing/study_fixture.h"
 #include "tables/table.h"
 #include "tables/table2.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QTest>
 #include <QToolButton>
 
@@ -41,6 +43,12 @@ void open(TForm1 &study, const QString &opener)
     QTest::mouseClick(tool, Qt::LeftButton);
 }
 
+// The progress record beside the fixture's settings.
+QString progressDirectory(const StudyFixture &f)
+{
+    return QFileInfo(f.settingsPath()).absolutePath() + QStringLiteral("/progress");
+}
+
 ModalForm *shownWindowNamed(const QString &name)
 {
     for (QWidget *widget : QApplication::topLevelWidgets()) {
@@ -59,12 +67,13 @@ private slots:
     void eachWindowIsMadeAtItsFirstOpeningAndKept_data();
     void eachWindowIsMadeAtItsFirstOpeningAndKept();
     void theKanaTableHandsOverToTheSameYooOnTable();
+    void theProgressWindowIsMadeAtItsFirstOpeningBesideTheStudyWindow();
 };
 
 void ProgramWindowsTest::onlyTheStudyWindowIsMadeAtTheStart()
 {
     StudyFixture f;
-    ProgramWindows windows(f.services, f.settingsPath());
+    ProgramWindows windows(f.services, f.settingsPath(), progressDirectory(f));
     showStudyWindow(f, windows.study());
     QCOMPARE(windows.madeCount(), 0);
     for (const char *name :
@@ -98,7 +107,7 @@ void ProgramWindowsTest::eachWindowIsMadeAtItsFirstOpeningAndKept()
     QFETCH(QString, opener);
     QFETCH(QString, window);
     StudyFixture f;
-    ProgramWindows windows(f.services, f.settingsPath());
+    ProgramWindows windows(f.services, f.settingsPath(), progressDirectory(f));
     TForm1 &study = windows.study();
     showStudyWindow(f, study);
 
@@ -126,7 +135,7 @@ void ProgramWindowsTest::eachWindowIsMadeAtItsFirstOpeningAndKept()
 void ProgramWindowsTest::theKanaTableHandsOverToTheSameYooOnTable()
 {
     StudyFixture f;
-    ProgramWindows windows(f.services, f.settingsPath());
+    ProgramWindows windows(f.services, f.settingsPath(), progressDirectory(f));
     TForm1 &study = windows.study();
     showStudyWindow(f, study);
 
@@ -147,6 +156,28 @@ void ProgramWindowsTest::theKanaTableHandsOverToTheSameYooOnTable()
     f.scheduler.runFor(0);
     QVERIFY(!table.isVisible());
     QVERIFY(study.isVisible());
+}
+
+void ProgramWindowsTest::theProgressWindowIsMadeAtItsFirstOpeningBesideTheStudyWindow()
+{
+    StudyFixture f;
+    ProgramWindows windows(f.services, f.settingsPath(), progressDirectory(f));
+    TForm1 &study = windows.study();
+    showStudyWindow(f, study);
+    QCOMPARE(topLevelsNamed(QStringLiteral("FormProgress")), 0);
+
+    open(study, QStringLiteral("Progress1"));
+    f.scheduler.runFor(0);
+    ProgressWindow &progress = windows.progressWindow();
+    QCOMPARE(windows.madeCount(), 1);
+    QVERIFY(progress.isVisible());
+    QVERIFY(study.isVisible()); // modeless: the study window stays
+    progress.close();
+    open(study, QStringLiteral("Progress1"));
+    f.scheduler.runFor(0);
+    QCOMPARE(topLevelsNamed(QStringLiteral("FormProgress")), 1);
+    QCOMPARE(windows.madeCount(), 1);
+    progress.close();
 }
 
 QTEST_MAIN(ProgramWindowsTest)

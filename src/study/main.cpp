@@ -97,7 +97,8 @@ void TForm1::createControls()
         auto *button = named(new QToolButton(client), buttonNames[k]);
         button->setGeometry(127, 19 + 24 * k, 25, 25);
         button->setIconSize(QSize(16, 16));
-        button->setFocusPolicy(Qt::NoFocus);
+        button->setFocusPolicy(
+            Qt::TabFocus); // reached by Tab; a click leaves the focus where it was
         connect(button, &QToolButton::clicked, this, handlers[k]);
         m_speedButtons[k] = button;
     }
@@ -127,6 +128,7 @@ void TForm1::createControls()
     SlideBar1->setMax(10);
     SlideBar1->setPosition(6);
     SlideBar1->setToolTip(tr("Pen width"));
+    SlideBar1->setAccessibleName(SlideBar1->toolTip());
     connect(SlideBar1, &TSlideBar::changed, this, &TForm1::SlideBar1Change);
 
     // The stroke check's note: in the free navy space under the romaji, left of the pad.
@@ -163,6 +165,7 @@ void TForm1::createToolBar(QWidget *client)
     Led1 = named(new TAHMLed(Panel1), "Led1");
     Led1->setGeometry(98, 2, 15, 15);
     Led1->setToolTip(tr("Full alphabet"));
+    Led1->setAccessibleName(Led1->toolTip());
     connect(Led1, &TAHMLed::clicked, this, &TForm1::Led1Click);
     ImageDown =
         tool("ImageDown", ToolIcons::arrowDown(), tr("Next row"), 120, &TForm1::ImageDownClick);
@@ -179,6 +182,7 @@ void TForm1::applySettings()
     updateVoiceViews();
     updateRomajiViews();
     updateCheckStrokesViews();
+    updateWeakKanaViews();
 }
 
 void TForm1::saveSettings()

@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QImage>
 #include <QMainWindow>
+#include <QRect>
 #include <array>
 #include <functional>
 #include <memory>
@@ -57,6 +58,10 @@ public:
 
     // The windows it opens, created after it (at start-up or at their first opening).
     void setWindows(const StudyWindows &windows);
+    // Shows the modeless Progress window beside the study window's frame;
+    // Tests, Progress is disabled until it is set.
+    using ProgressOpener = std::function<void(const QRect &studyFrame)>;
+    void setProgressWindow(ProgressOpener opener);
 
     // StudyHost: what the other windows are given.
     const StudyState &state() const override { return m_state; }
@@ -124,6 +129,8 @@ public slots:
     void Recognition1Click();
     void DrawingTest1Click();
     void AboutthisProgram1Click();
+    void Progress1Click();
+    void PractiseWeakKana1Click();
 
 protected:
     bool event(QEvent *event) override;
@@ -177,10 +184,12 @@ private:
     void updateRomajiViews();
     void updateAudioViews();
     void updateVoiceViews();
+    void updateWeakKanaViews();
 
     Services &m_services;
     const QString m_settingsPath;
     StudyWindows m_windows;
+    ProgressOpener m_progressOpener;
     bool m_aboutShownBefore = false;
     StudyState m_state;
     LibrarySlot m_fontSlot;
@@ -237,6 +246,8 @@ private:
     QAction *CheckMyStrokes1 = nullptr;
     QAction *Recognition1 = nullptr;
     QAction *DrawingTest1 = nullptr;
+    QAction *Progress1 = nullptr;
+    QAction *PractiseWeakKana1 = nullptr;
     QAction *HelpTopics1 = nullptr;
     QAction *AboutthisProgram1 = nullptr;
 };

@@ -74,6 +74,13 @@ void TForm1::createMenus()
     QMenu *tests = bar->addMenu(QStringLiteral("Tests"));
     Recognition1 = item(tests, "Recognition1", QStringLiteral("Recognition"));
     DrawingTest1 = item(tests, "DrawingTest1", QStringLiteral("Drawing Test"));
+    tests->addSeparator();
+    Progress1 = item(tests, "Progress1", QStringLiteral("Progress"));
+    Progress1->setShortcut(Qt::Key_F8);
+    PractiseWeakKana1 =
+        item(tests, "PractiseWeakKana1", QStringLiteral("Practise Weak Kana"), true);
+    connect(Progress1, &QAction::triggered, this, &TForm1::Progress1Click);
+    connect(PractiseWeakKana1, &QAction::triggered, this, &TForm1::PractiseWeakKana1Click);
     connect(YooOnTable1, &QAction::triggered, this, &TForm1::YooOnTable1Click);
     connect(Recognition1, &QAction::triggered, this, &TForm1::Recognition1Click);
     connect(DrawingTest1, &QAction::triggered, this, &TForm1::DrawingTest1Click);
@@ -87,7 +94,7 @@ void TForm1::createMenus()
     connect(HelpTopics1, &QAction::triggered, this, &TForm1::HelpTopics1Click);
 
     // The menu's short-cuts work wherever the focus is in the window.
-    for (QAction *action : {BaseAlphabet1, AllAlphabet1, YooOnTable1, HelpTopics1})
+    for (QAction *action : {BaseAlphabet1, AllAlphabet1, YooOnTable1, Progress1, HelpTopics1})
         action->setShortcutContext(Qt::WindowShortcut);
 
     BaseAlphabet1->setChecked(true);
@@ -146,6 +153,17 @@ void TForm1::updateRomajiViews()
     ShowRomaji1->setText(m_state.romajiShown ? QStringLiteral("Hide Romaji")
                                              : QStringLiteral("Show Romaji"));
     Label1->setVisible(m_state.romajiShown);
+}
+
+void TForm1::PractiseWeakKana1Click()
+{
+    m_state.weakKana = !m_state.weakKana;
+    updateWeakKanaViews();
+}
+
+void TForm1::updateWeakKanaViews()
+{
+    PractiseWeakKana1->setChecked(m_state.weakKana);
 }
 
 void TForm1::Exit1Click()

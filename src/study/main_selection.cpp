@@ -109,6 +109,8 @@ void TForm1::LoadRowGlyphs(int row)
         m_speedButtons[k - 1]->setIcon(QPixmap::fromImage(picture));
         // An empty cell has no tip.
         m_speedButtons[k - 1]->setToolTip(isEmpty(cell) ? QString() : text(romaji(cell)));
+        m_speedButtons[k - 1]->setAccessibleName(
+            isEmpty(cell) ? tr("no kana") : QStringLiteral("kana ") + text(romaji(cell)).toLower());
     }
 }
 

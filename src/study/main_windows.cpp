@@ -13,6 +13,12 @@ void TForm1::setWindows(const StudyWindows &windows)
     updateWindowCommands();
 }
 
+void TForm1::setProgressWindow(ProgressOpener opener)
+{
+    m_progressOpener = std::move(opener);
+    updateWindowCommands();
+}
+
 void TForm1::updateWindowCommands()
 {
     ImageTableLookup->setEnabled(bool(m_windows.kanaTable));
@@ -20,6 +26,7 @@ void TForm1::updateWindowCommands()
     Recognition1->setEnabled(bool(m_windows.recognition));
     DrawingTest1->setEnabled(bool(m_windows.drawing));
     AboutthisProgram1->setEnabled(bool(m_windows.about));
+    Progress1->setEnabled(m_progressOpener != nullptr);
 }
 
 void TForm1::openModal(ModalForm *window, std::function<void()> returned)
@@ -112,6 +119,13 @@ void TForm1::DrawingTest1Click()
         return;
     hideForModal();
     openModal(m_windows.drawing.get(), [this] { showAfterModal(); });
+}
+
+void TForm1::Progress1Click()
+{
+    // Modeless: the study window stays as it is.
+    if (m_progressOpener)
+        m_progressOpener(frameGeometry());
 }
 
 void TForm1::AboutthisProgram1Click()

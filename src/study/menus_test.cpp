@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -43,6 +44,7 @@ private slots:
     void fontSwitching_data();
     void fontSwitching();
     void romaji();
+    void practiseWeakKana();
     void helpTopics();
     void exitSavesAndEnds();
 };
@@ -92,6 +94,10 @@ void MenusTest::itemsAndShortcuts_data()
                                   << "Recognition" << QKeySequence() << false;
     QTest::newRow("DrawingTest1") << "DrawingTest1"
                                   << "Drawing Test" << QKeySequence() << false;
+    QTest::newRow("Progress1") << "Progress1"
+                               << "Progress" << QKeySequence(Qt::Key_F8) << false;
+    QTest::newRow("PractiseWeakKana1") << "PractiseWeakKana1"
+                                       << "Practise Weak Kana" << QKeySequence() << false;
     QTest::newRow("HelpTopics1") << "HelpTopics1"
                                  << "Help Topics" << QKeySequence(Qt::Key_F1) << false;
     QTest::newRow("AboutthisProgram1") << "AboutthisProgram1"
@@ -165,6 +171,34 @@ void MenusTest::fontSwitching()
     action(form, item)->trigger();
     QCOMPARE(fontTicks(form), ticks);
     QCOMPARE(f.shown(), (PictureId{pack, 17, 0}));
+}
+
+// The tick is the state the tests read, and it is kept for the next run.
+void MenusTest::practiseWeakKana()
+{
+    QTemporaryDir dir;
+    {
+        StudyFixture f(dir.path());
+        TForm1 &form = f.start();
+        QAction *weak = action(form, "PractiseWeakKana1");
+        QVERIFY(weak->isCheckable());
+        QVERIFY(!form.state().weakKana);
+        weak->trigger();
+        QVERIFY(weak->isChecked());
+        QVERIFY(form.state().weakKana);
+        form.close();
+    }
+    QFile ini(dir.path() + "/kana.ini");
+    QVERIFY(ini.open(QIODevice::ReadOnly));
+    QVERIFY(ini.readAll().endsWith("checkstrokes=true\nweakkana=true\n"));
+    StudyFixture f(dir.path());
+    TForm1 &form = f.start();
+    QAction *weak = action(form, "PractiseWeakKana1");
+    QVERIFY(weak->isChecked());
+    QVERIFY(form.state().weakKana);
+    weak->trigger();
+    QVERIFY(!weak->isChecked());
+    QVERIFY(!form.state().weakKana);
 }
 
 void MenusTest::romaji()

@@ -27,8 +27,9 @@ void drawArrow(QPainter &painter, const PadMarks::Arrow &arrow, qreal width, qre
     if ((upright && normal.x() < 0) || (!upright && normal.y() > 0))
         normal = -normal;
     line.translate(normal * apart);
-    const qreal head = std::max(6.0, width * 3);
-    line.setLength(std::max(line.length(), head * 3));
+    // Long enough, and with a head large enough, to be read at a glance.
+    const qreal head = std::max(7.0, width * 3.5);
+    line.setLength(std::max(line.length(), head * 4));
     QLineF shaft = line;
     shaft.setLength(line.length() - head * 0.8);
     painter.setPen(roundPen(arrow.colour, width));
@@ -153,7 +154,7 @@ void PracticePad::redraw()
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal arrowWidth = std::clamp(width / 2.5, 1.5, 2.5);
     for (const PadMarks::Arrow &arrow : m_marks.arrows)
-        drawArrow(painter, arrow, arrowWidth, width / 2.0 + arrowWidth + 2);
+        drawArrow(painter, arrow, arrowWidth, width + arrowWidth + 3);
     drawCorner(painter, m_marks.corner, m_surface.size());
     update();
 }

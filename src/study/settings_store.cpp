@@ -24,6 +24,8 @@ void load(const IniFile &ini, StudyState &state)
         ini.readString(kSection, QStringLiteral("romaji"), QStringLiteral("true"));
     const QString checkStrokes =
         ini.readString(kSection, QStringLiteral("checkstrokes"), QStringLiteral("true"));
+    const QString weakKana =
+        ini.readString(kSection, QStringLiteral("weakkana"), QStringLiteral("false"));
 
     // An unknown font keeps the initial hiragana ticks; the name is kept as read.
     ResourceNames::KanaFont kanaFont = ResourceNames::KanaFont::Font1;
@@ -36,6 +38,7 @@ void load(const IniFile &ini, StudyState &state)
     state.romajiShown = romaji == QLatin1String("true");
     // As audio: only "false" turns it off.
     state.checkStrokes = checkStrokes != QLatin1String("false");
+    state.weakKana = weakKana == QLatin1String("true");
 }
 
 bool save(IniFile &ini, const StudyState &state)
@@ -48,7 +51,8 @@ bool save(IniFile &ini, const StudyState &state)
                                                                      : QStringLiteral("female")) &&
            ini.writeString(kSection, QStringLiteral("audio"), flag(state.audioOn)) &&
            ini.writeString(kSection, QStringLiteral("romaji"), flag(state.romajiShown)) &&
-           ini.writeString(kSection, QStringLiteral("checkstrokes"), flag(state.checkStrokes));
+           ini.writeString(kSection, QStringLiteral("checkstrokes"), flag(state.checkStrokes)) &&
+           ini.writeString(kSection, QStringLiteral("weakkana"), flag(state.weakKana));
 }
 
 } // namespace SettingsStore

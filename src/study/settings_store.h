@@ -8,7 +8,8 @@ class IniFile;
 
 // The choices remembered between runs in kana.ini, section "parameters":
 // font, allfont, voice, audio and romaji, then checkstrokes (the stroke
-// check, on in files written before it existed).
+// check, on in files written before it existed) and weakkana ("Practise
+// Weak Kana", unticked in files written before it existed).
 namespace SettingsStore {
 
 // kana.ini in the given directory: the program passes its working directory.
@@ -20,9 +21,9 @@ QString settingsPath(const QString &dir);
 // mixed.
 void load(const IniFile &ini, StudyState &state);
 
-// Writes font, allfont, voice, audio, romaji and checkstrokes, in that
-// order, one key at a time. The voice is written "male" for the male voice and "female" for any
-// other. Stops at the first key that cannot be written and returns false.
+// Writes font, allfont, voice, audio, romaji, checkstrokes and weakkana,
+// in that order, one key at a time. The voice is written "male" for the male voice and "female" for
+// any other. Stops at the first key that cannot be written and returns false.
 bool save(IniFile &ini, const StudyState &state);
 
 } // namespace SettingsStore

@@ -55,6 +55,8 @@ class SettingsStoreTest : public QObject
 private slots:
     void load_data();
     void load();
+    void weakKanaKey_data();
+    void weakKanaKey();
     void defaultsWrittenAtClose();
     void namesAreWrittenBackAsRead();
     void voiceIsWrittenButNotRead();
@@ -111,9 +113,11 @@ void SettingsStoreTest::load_data()
         << QByteArray("[parameters]\n font = \"katalib1\" \naudio= 'false'\n") << "Font12"
         << "katalib1" << true << false << "Audio On"
         << "Hide Romaji";
+    // A font that does not open ends the start; the state then holds the
+    // default font, which the close writes in place of the name that failed.
     QTest::newRow("path-like font keeps the first ticks")
         << QByteArray("[parameters]\nfont=../../x\n") << "Font11"
-        << "../../x" << false << false << "Audio Off"
+        << "hiralib1" << false << false << "Audio Off"
         << "Hide Romaji";
     QTest::newRow("random bytes") << randomBytes() << "Font11"
                                   << "hiralib1" << false << false << "Audio Off"
@@ -153,13 +157,51 @@ void SettingsStoreTest::load()
     QCOMPARE(form.state().column, 1);
 }
 
+void SettingsStoreTest::weakKanaKey_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<bool>("ticked");
+    QTest::newRow("a file from before the key")
+        << QByteArray("[parameters]\nfont=katalib1\nallfont=true\nvoice=male\naudio=true\n"
+                      "romaji=false\n")
+        << false;
+    QTest::newRow("true") << QByteArray("[parameters]\nweakkana=true\n") << true;
+    QTest::newRow("quoted, any case of key")
+        << QByteArray("[Parameters]\nWeakKana = \"true\"\n") << true;
+    QTest::newRow("True with a capital is not true")
+        << QByteArray("[parameters]\nweakkana=True\n") << false;
+    QTest::newRow("false") << QByteArray("[parameters]\nweakkana=false\n") << false;
+}
+
+// "Practise Weak Kana" is read with the other keys; an older file keeps
+// every other choice it holds.
+void SettingsStoreTest::weakKanaKey()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(bool, ticked);
+    StudyFixture f;
+    writeFile(f.workingDir() + "/kana.ini", ini);
+    TForm1 &form = f.start();
+    QCOMPARE(form.state().weakKana, ticked);
+    QCOMPARE(action(form, "PractiseWeakKana1")->isChecked(), ticked);
+    if (ini.contains("katalib1")) {
+        QCOMPARE(tickedFont(form), "Font12");
+        QVERIFY(form.state().fullAlphabet);
+        QVERIFY(!form.state().romajiShown);
+    }
+    form.close();
+    // Written back as read.
+    StudyFixture next(f.workingDir());
+    QCOMPARE(next.start().state().weakKana, ticked);
+}
+
 void SettingsStoreTest::defaultsWrittenAtClose()
 {
     StudyFixture f;
     f.start().close();
     QCOMPARE(readFile(f.workingDir() + "/kana.ini"),
              QByteArray("[parameters]\nfont=hiralib1\nallfont=false\nvoice=female\naudio=true\n"
-                        "romaji=true\ncheckstrokes=true\n"));
+                        "romaji=true\ncheckstrokes=true\nweakkana=false\n"));
     QVERIFY(f.dialogs.shown().isEmpty());
 }
 
@@ -175,7 +217,7 @@ void SettingsStoreTest::namesAreWrittenBackAsRead()
     QCOMPARE(readFile(f.workingDir() + "/kana.ini"),
              QByteArray("; kept\n[other]\nfont=zzz\n[PARAMETERS]\nFONT=HIRALIB2\nextra=1\n"
                         "allfont=true\nvoice=female\naudio=false\nromaji=true\n"
-                        "checkstrokes=true\n"));
+                        "checkstrokes=true\nweakkana=false\n"));
 }
 
 void SettingsStoreTest::voiceIsWrittenButNotRead()
@@ -275,18 +317,18 @@ void SettingsStoreTest::checkStrokesWrittenLast_data()
     QTest::newRow("unticked, new file")
         << QByteArray() << 1
         << QByteArray("[parameters]\nfont=hiralib1\nallfont=false\nvoice=female\naudio=true\n"
-                      "romaji=true\ncheckstrokes=false\n");
+                      "romaji=true\ncheckstrokes=false\nweakkana=false\n");
     QTest::newRow("ticked again") << QByteArray("[parameters]\ncheckstrokes=false\n") << 1
                                   << QByteArray("[parameters]\ncheckstrokes=true\nfont=hiralib1\n"
                                                 "allfont=false\nvoice=female\naudio=true\n"
-                                                "romaji=true\n");
+                                                "romaji=true\nweakkana=false\n");
     // An older file gains the key after its own, and keeps working.
     QTest::newRow("a file from before the stroke check")
         << QByteArray("[parameters]\nfont=katalib1\nallfont=true\nvoice=female\naudio=false\n"
                       "romaji=false\n[other]\nx=1\n")
         << 0
         << QByteArray("[parameters]\nfont=katalib1\nallfont=true\nvoice=female\naudio=false\n"
-                      "romaji=false\ncheckstrokes=true\n[other]\nx=1\n");
+                      "romaji=false\ncheckstrokes=true\nweakkana=false\n[other]\nx=1\n");
 }
 
 void SettingsStoreTest::checkStrokesWrittenLast()

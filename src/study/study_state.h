@@ -28,6 +28,7 @@ struct StudyState
     // drawing test graded ("Check My Strokes").
     bool checkStrokes = true;
     bool penDown = false;
+    bool weakKana = false; // "Practise Weak Kana": the tests favour the kana known least
 
     GridCell cell() const { return {row, column}; }
     QString voiceLibrary() const { return ResourceNames::voiceLibrary(voice); }

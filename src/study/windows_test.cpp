@@ -34,18 +34,22 @@ private slots:
     void kanaTablePick_data();
     void kanaTablePick();
     void aboutOpensBesideTheStudyWindow();
+    void progressOpensModelessByF8();
 };
 
 void WindowsTest::commandsFollowTheWindows()
 {
     StudyFixture f;
     TForm1 &form = f.start();
-    for (const char *name : {"YooOnTable1", "Recognition1", "DrawingTest1", "AboutthisProgram1"})
+    for (const char *name :
+         {"YooOnTable1", "Recognition1", "DrawingTest1", "AboutthisProgram1", "Progress1"})
         QVERIFY2(!action(form, name)->isEnabled(), name);
     QVERIFY(!form.findChild<QWidget *>(QStringLiteral("ImageTableLookup"))->isEnabled());
     StandIn window;
     form.setWindows({&window, &window, &window, &window, &window});
-    for (const char *name : {"YooOnTable1", "Recognition1", "DrawingTest1", "AboutthisProgram1"})
+    form.setProgressWindow([](const QRect &) {});
+    for (const char *name :
+         {"YooOnTable1", "Recognition1", "DrawingTest1", "AboutthisProgram1", "Progress1"})
         QVERIFY2(action(form, name)->isEnabled(), name);
     QVERIFY(form.findChild<QWidget *>(QStringLiteral("ImageTableLookup"))->isEnabled());
 }
@@ -141,6 +145,21 @@ void WindowsTest::aboutOpensBesideTheStudyWindow()
     QCOMPARE(about.pos(), form.windowPosition() + QPoint(20, 70));
     about.close();
     QCOMPARE(form.state().column, 1);
+}
+
+// F8 asks for the Progress window beside the study window's frame; the
+// study window stays in view and runs no return steps.
+void WindowsTest::progressOpensModelessByF8()
+{
+    StudyFixture f;
+    TForm1 &form = f.start();
+    QList<QRect> frames;
+    form.setProgressWindow([&frames](const QRect &frame) { frames << frame; });
+    f.select({4, 3});
+    QTest::keyClick(&form, Qt::Key_F8);
+    QCOMPARE(frames, QList<QRect>{form.frameGeometry()});
+    QVERIFY(form.isVisible());
+    QCOMPARE(form.state().cell(), (GridCell{4, 3}));
 }
 
 QTEST_MAIN(WindowsTest)

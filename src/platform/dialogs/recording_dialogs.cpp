@@ -25,6 +25,19 @@ void RecordingDialogs::applicationError(const QString &text)
     record(ShownBox::ApplicationError, nullptr, text);
 }
 
+bool RecordingDialogs::confirm(QWidget *parent, const QString &text)
+{
+    record(ShownBox::Question, parent, text);
+    return m_confirmAnswer;
+}
+
+QString RecordingDialogs::saveFileName(QWidget *parent, const QString &suggestedPath,
+                                       const QString &)
+{
+    record(ShownBox::SaveFile, parent, suggestedPath);
+    return m_saveFileAnswer;
+}
+
 QStringList RecordingDialogs::texts() const
 {
     QStringList result;

@@ -13,7 +13,9 @@ struct ShownBox
     enum Kind
     {
         Error,
-        ApplicationError
+        ApplicationError,
+        Question,
+        SaveFile // text: the suggested path
     };
     // Written like an aggregate; the caption may be left out.
     ShownBox(Kind kind, const QString &text, const QString &parentName, double timeMs,
@@ -34,7 +36,8 @@ struct ShownBox
 };
 
 // Message boxes for tests: each box is remembered, in order, and returns at
-// once as if OK had been pressed. A hook, when set, runs as each box is shown
+// once as if OK had been pressed (a question and the file chooser with the
+// answer the test set). A hook, when set, runs as each box is shown
 // (while the box would be open), so a test can act at that moment.
 class RecordingDialogs : public Dialogs
 {
@@ -45,6 +48,12 @@ public:
     void errorWithDetail(QWidget *parent, const QString &text, const QString &detail) override;
     void errorWithCaption(QWidget *parent, const QString &caption, const QString &text) override;
     void applicationError(const QString &text) override;
+    // Answered with what the test set: No and cancel unless told otherwise.
+    bool confirm(QWidget *parent, const QString &text) override;
+    QString saveFileName(QWidget *parent, const QString &suggestedPath,
+                         const QString &filter) override;
+    void setConfirmAnswer(bool yes) { m_confirmAnswer = yes; }
+    void setSaveFileAnswer(const QString &path) { m_saveFileAnswer = path; }
 
     const QList<ShownBox> &shown() const { return m_shown; }
     QStringList texts() const;
@@ -58,4 +67,6 @@ private:
     const Clock *m_clock;
     QList<ShownBox> m_shown;
     std::function<void(const ShownBox &)> m_onShown;
+    bool m_confirmAnswer = false;
+    QString m_saveFileAnswer;
 };

@@ -10,6 +10,7 @@ class RecordingDialogsTest : public QObject
 
 private slots:
     void recordsEachBoxInOrderWithItsTime();
+    void answersQuestionsAndFileChoicesAsSet();
 };
 
 void RecordingDialogsTest::recordsEachBoxInOrderWithItsTime()
@@ -35,6 +36,22 @@ void RecordingDialogsTest::recordsEachBoxInOrderWithItsTime()
     QCOMPARE(dialogs.shown(), expected);
     QCOMPARE(dialogs.texts(), QStringList({"first", "second", "third", "fourth"}));
     QCOMPARE(countAtHook, QList<int>({1, 2, 3, 4}));
+}
+
+void RecordingDialogsTest::answersQuestionsAndFileChoicesAsSet()
+{
+    RecordingDialogs dialogs;
+    QVERIFY(!dialogs.confirm(nullptr, "Sure?"));
+    QVERIFY(dialogs.saveFileName(nullptr, "/tmp/a.csv", "CSV files (*.csv)").isEmpty());
+    dialogs.setConfirmAnswer(true);
+    dialogs.setSaveFileAnswer("/tmp/b.csv");
+    QVERIFY(dialogs.confirm(nullptr, "Really?"));
+    QCOMPARE(dialogs.saveFileName(nullptr, "/tmp/a.csv", "CSV files (*.csv)"), "/tmp/b.csv");
+    const QList<ShownBox> expected{{ShownBox::Question, "Sure?", "", 0},
+                                   {ShownBox::SaveFile, "/tmp/a.csv", "", 0},
+                                   {ShownBox::Question, "Really?", "", 0},
+                                   {ShownBox::SaveFile, "/tmp/a.csv", "", 0}};
+    QCOMPARE(dialogs.shown(), expected);
 }
 
 QTEST_MAIN(RecordingDialogsTest)

@@ -1,7 +1,8 @@
 #include "platform/resources/resource_library.h"
-#include "platform/program_data.h"
 
+#include "platform/program_data.h"
 #include "platform/resources/pack_format.h"
+#include "platform/sqlite_statement.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -38,51 +39,12 @@ bool hasRollbackHeader(const QString &path)
            header[18] == 1 && header[19] == 1;
 }
 
-// A statement that is finalized however the lookup ends.
-class Statement
-{
-public:
-    Statement(sqlite3 *db, const char *sql)
-    {
-        if (sqlite3_prepare_v2(db, sql, -1, &m_stmt, nullptr) != SQLITE_OK) {
-            sqlite3_finalize(m_stmt);
-            m_stmt = nullptr;
-        }
-    }
-    ~Statement() { sqlite3_finalize(m_stmt); }
-    Statement(const Statement &) = delete;
-    Statement &operator=(const Statement &) = delete;
-
-    explicit operator bool() const { return m_stmt != nullptr; }
-    sqlite3_stmt *get() const { return m_stmt; }
-
-    void bindText(int index, const QString &text)
-    {
-        const QByteArray utf8 = text.toUtf8();
-        sqlite3_bind_text(m_stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-    }
-    // One row's first column as bytes; nullopt when there is no row or the read fails.
-    std::optional<QByteArray> firstColumn()
-    {
-        if (sqlite3_step(m_stmt) != SQLITE_ROW)
-            return std::nullopt;
-        const void *blob = sqlite3_column_blob(m_stmt, 0);
-        const int size = sqlite3_column_bytes(m_stmt, 0);
-        if (sqlite3_errcode(sqlite3_db_handle(m_stmt)) == SQLITE_NOMEM)
-            return std::nullopt;
-        return size > 0 && blob ? QByteArray(static_cast<const char *>(blob), size) : QByteArray();
-    }
-
-private:
-    sqlite3_stmt *m_stmt = nullptr;
-};
-
 bool isTable(sqlite3 *db, const char *name)
 {
-    Statement stmt(db, "SELECT type FROM sqlite_schema WHERE name = ?1");
+    SqliteStatement stmt(db, "SELECT type FROM sqlite_schema WHERE name = ?1");
     if (!stmt)
         return false;
-    stmt.bindText(1, QString::fromLatin1(name));
+    stmt.bind(1, QString::fromLatin1(name));
     const std::optional<QByteArray> type = stmt.firstColumn();
     return type && *type == "table";
 }
@@ -92,9 +54,9 @@ bool hasPackSchema(sqlite3 *db)
     if (!isTable(db, "pack") || !isTable(db, "resource"))
         return false;
     // Preparing fails unless the columns exist.
-    if (!Statement(db, "SELECT name, scale, data FROM resource WHERE 0"))
+    if (!SqliteStatement(db, "SELECT name, scale, data FROM resource WHERE 0"))
         return false;
-    Statement format(db, "SELECT value FROM pack WHERE key = 'format'");
+    SqliteStatement format(db, "SELECT value FROM pack WHERE key = 'format'");
     if (!format)
         return false;
     const std::optional<QByteArray> value = format.firstColumn();
@@ -104,8 +66,8 @@ bool hasPackSchema(sqlite3 *db)
 // A pack shorter or longer than its header says was cut off or appended to.
 bool hasItsFullLength(sqlite3 *db, qint64 fileSize)
 {
-    Statement count(db, "PRAGMA page_count");
-    Statement size(db, "PRAGMA page_size");
+    SqliteStatement count(db, "PRAGMA page_count");
+    SqliteStatement size(db, "PRAGMA page_size");
     if (!count || !size || sqlite3_step(count.get()) != SQLITE_ROW ||
         sqlite3_step(size.get()) != SQLITE_ROW)
         return false;
@@ -115,7 +77,7 @@ bool hasItsFullLength(sqlite3 *db, qint64 fileSize)
 // A damaged page inside a pack is found by PRAGMA quick_check.
 bool passesQuickCheck(sqlite3 *db)
 {
-    Statement check(db, "PRAGMA quick_check");
+    SqliteStatement check(db, "PRAGMA quick_check");
     const std::optional<QByteArray> result = check ? check.firstColumn() : std::nullopt;
     return result && *result == "ok" && sqlite3_step(check.get()) == SQLITE_DONE;
 }
@@ -213,10 +175,10 @@ ResourceLibrary::open(const QString &packsDir, const QString &libraryName, PackC
 
 std::optional<QByteArray> ResourceLibrary::lookup(const QString &name, int scale) const
 {
-    Statement stmt(m_db, "SELECT data FROM resource WHERE name = ?1 AND scale = ?2");
+    SqliteStatement stmt(m_db, "SELECT data FROM resource WHERE name = ?1 AND scale = ?2");
     if (!stmt)
         return std::nullopt;
-    stmt.bindText(1, name);
+    stmt.bind(1, name);
     sqlite3_bind_int(stmt.get(), 2, scale);
     return stmt.firstColumn();
 }
@@ -239,10 +201,10 @@ QImage ResourceLibrary::picture(const QString &name, int scale) const
 
 QString ResourceLibrary::info(const QString &key) const
 {
-    Statement stmt(m_db, "SELECT value FROM pack WHERE key = ?1");
+    SqliteStatement stmt(m_db, "SELECT value FROM pack WHERE key = ?1");
     if (!stmt)
         return {};
-    stmt.bindText(1, key);
+    stmt.bind(1, key);
     return QString::fromUtf8(stmt.firstColumn().value_or(QByteArray()));
 }
 

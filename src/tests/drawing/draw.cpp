@@ -104,7 +104,7 @@ QToolButton *speedButton(QWidget *parent, const char *name, QRect geometry)
 {
     auto *button = named(new QToolButton(parent), name);
     button->setGeometry(geometry);
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::TabFocus); // reached by Tab; a click leaves the focus where it was
     button->setIconSize(QSize(16, 16));
     return button;
 }
@@ -163,16 +163,19 @@ void TFormDraw::createControls()
             &TFormDraw::PaintBoxdrawpadDblClick);
 
     SpeedButton2 = speedButton(client, "SpeedButton2", QRect(120, 17, 17, 108));
+    SpeedButton2->setAccessibleName(QStringLiteral("Clear Box"));
     SpeedButton2->setToolTip(QStringLiteral("Clear Box"));
     connect(SpeedButton2, &QToolButton::clicked, this, &TFormDraw::SpeedButton2Click);
 
     SBShow = speedButton(client, "SBShow", QRect(149, 16, 23, 25));
+    SBShow->setAccessibleName(QStringLiteral("Show Answer"));
     SBShow->setIcon(ToolIcons::lightBulb());
     SBShow->hide();
     connect(SBShow, &QToolButton::clicked, this, &TFormDraw::SBShowClick);
 
     // Never clickable: the test itself "presses" it for each kana.
     SBSound = speedButton(client, "SBSound", QRect(152, 103, 20, 20));
+    SBSound->setAccessibleName(QStringLiteral("Say the kana"));
     SBSound->setIcon(ToolIcons::speakerButton());
     SBSound->setEnabled(false);
     SBSound->hide();
@@ -220,6 +223,7 @@ void TFormDraw::createOptions(QWidget *client)
     OptionBox971->setDropDownMenu(PopupMenu1);
 
     allkana = checkBox(client, "allkana", QPoint(13, 162), false);
+    allkana->setAccessibleName(QStringLiteral("From All Kana"));
     Label4 = caption(client, "Label4", QStringLiteral("From All Kana"), QPoint(31, 163));
     connect(Label4, &ClickLabel::clicked, this, &TFormDraw::Label4Click);
 
@@ -239,6 +243,7 @@ void TFormDraw::createOptions(QWidget *client)
 
     // Display only: it never takes the focus, shows no caret and takes no typing.
     Edit2 = named(new QLineEdit(QStringLiteral("25"), client), "Edit2");
+    Edit2->setAccessibleName(QStringLiteral("Kana In Test value"));
     Edit2->setGeometry(269, 137, 18, 18);
     Edit2->setFrame(false);
     Edit2->setTextMargins(0, 0, 0, 0);
@@ -251,9 +256,11 @@ void TFormDraw::createOptions(QWidget *client)
     Edit2->installEventFilter(this);
 
     SliderKana = slider(client, "SliderKana", QRect(172, 153, 110, 8), kMaxKana, kMaxKana);
+    SliderKana->setAccessibleName(QStringLiteral("Kana In Test"));
     connect(SliderKana, &TSlideBar::changed, this, &TFormDraw::SliderKanaChange);
 
     CheckTimer = checkBox(client, "CheckTimer", QPoint(176, 176), true);
+    CheckTimer->setAccessibleName(QStringLiteral("Timer Speed"));
     connect(CheckTimer, &QCheckBox::toggled, this, &TFormDraw::CheckTimerClick);
     Label2 = caption(client, "Label2", QStringLiteral("Timer Speed"), QPoint(192, 177));
     connect(Label2, &ClickLabel::clicked, this, &TFormDraw::Label2Click);
@@ -264,9 +271,11 @@ void TFormDraw::createOptions(QWidget *client)
     LabelTimer->adjustSize();
 
     SliderSpeed = slider(client, "SliderSpeed", QRect(172, 192, 110, 15), 15, 10);
+    SliderSpeed->setAccessibleName(QStringLiteral("Timer Speed"));
     connect(SliderSpeed, &TSlideBar::changed, this, &TFormDraw::SliderSpeedChange);
 
     CheckAudio = checkBox(client, "CheckAudio", QPoint(176, 208), false);
+    CheckAudio->setAccessibleName(QStringLiteral("Audio Only"));
     LabelAudio = caption(client, "LabelAudio", QStringLiteral("Audio Only"), QPoint(192, 209));
     connect(LabelAudio, &ClickLabel::clicked, this, &TFormDraw::LabelAudioClick);
 }

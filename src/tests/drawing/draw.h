@@ -12,9 +12,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 struct Services;
 class StudyHost;
+class ProgressRecorder;
 class QAction;
 class QCheckBox;
 class QFrame;
@@ -67,6 +69,9 @@ public:
     // The grade of the drawing revealed last in this test; nullptr before the
     // first reveal or when the kana has no stroke model.
     const DrawingCheck *lastDrawingCheck() const { return m_lastCheck.get(); }
+    // The progress record told of each test and each kana revealed with its
+    // grade, and read by "Practise Weak Kana"; none unless set.
+    void setProgress(ProgressRecorder *progress) { m_progress = progress; }
     // The seed taken at each opening; the clock unless a test sets its own.
     void setSeedSource(std::function<quint32()> seedSource)
     {
@@ -113,6 +118,8 @@ private:
 
     // Operations of the run.
     void ChooseTestKana(int count);
+    // "Practise Weak Kana": count different list numbers weighted towards weak kana.
+    std::vector<int> chooseWeakKana(int count);
     void DrawAnswer();
     void PresentKana();
     void AdvanceSlot();
@@ -122,6 +129,11 @@ private:
     void clearPad();
     Syllabary testSyllabary() const;
     int kanaInTest() const;
+
+    // The progress record.
+    void beginProgressSession();
+    void recordDrawing();
+    void endProgressSession(bool completed);
 
     Services &m_services;
     StudyHost &m_host;
@@ -152,6 +164,10 @@ private:
     const StrokeChecker &strokeChecker();
     bool m_checking = false;
     int m_writtenRight = 0;
+
+    ProgressRecorder *m_progress = nullptr;
+    bool m_weakKana = false; // this test's kana are chosen by "Practise Weak Kana"
+    double m_namedMs = 0;    // when the kana on show was named
 
     // Controls, named as the window's layout names them.
     QFrame *Bevel3 = nullptr;

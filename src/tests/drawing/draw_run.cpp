@@ -32,8 +32,10 @@ void TFormDraw::ChooseTestKana(int count)
 {
     m_poolSize = DrawingTestKana::poolSize(allkana->isChecked());
     const Syllabary syllabary = testSyllabary();
-    const std::vector<int> chosen = DrawingTestKana::choose(
-        count, m_poolSize, [this](int n) { return m_random.bounded(n) + 1; });
+    const std::vector<int> chosen =
+        m_weakKana ? chooseWeakKana(count)
+                   : DrawingTestKana::choose(count, m_poolSize,
+                                             [this](int n) { return m_random.bounded(n) + 1; });
     // Slots past the count keep what a longer test left in them.
     for (int slot = 1; slot <= int(chosen.size()); ++slot) {
         const int k = chosen[slot - 1];
@@ -62,6 +64,8 @@ void TFormDraw::SPStartClick()
     m_checking = m_host.state().checkStrokes;
     m_writtenRight = 0;
     m_lastCheck.reset();
+    m_weakKana = m_progress && m_host.state().weakKana;
+    beginProgressSession();
     ChooseTestKana(kanaInTest());
     m_currentSlot = 1;
     Timer1->setInterval(revealDelayMs(SliderSpeed->position()));
@@ -76,6 +80,7 @@ void TFormDraw::SPStartClick()
     Label1->setText(m_testKana[1]);
     Label1->adjustSize();
     Label1->setVisible(!(CheckAudio->isChecked() && m_host.state().audioOn));
+    m_namedMs = m_services.scheduler.nowMs();
     SBSoundClick();
     SBSound->setVisible(m_host.state().audioOn);
 }
@@ -85,6 +90,7 @@ void TFormDraw::PresentKana()
     Label1->setText(m_testKana[m_currentSlot]);
     Label1->adjustSize();
     PaintBox->clear();
+    m_namedMs = m_services.scheduler.nowMs();
     SBSoundClick();
 }
 
@@ -150,6 +156,7 @@ void TFormDraw::Timer1Timer()
 {
     DrawAnswer();
     GradeDrawing();
+    recordDrawing();
     Timer2->setEnabled(true);
     Timer1->setEnabled(false);
 }
@@ -167,6 +174,7 @@ void TFormDraw::SBShowClick()
         return;
     DrawAnswer();
     GradeDrawing();
+    recordDrawing();
     SBShow->setEnabled(false);
     const quint64 test = m_testNumber;
     m_revealPause = m_services.scheduler.schedule(this, kRevealPauseMs, [this, test] {
@@ -206,6 +214,7 @@ void TFormDraw::FinishTest()
     allkana->setEnabled(true);
     m_running = false;
     ++m_testNumber;
+    endProgressSession(true);
 }
 
 void TFormDraw::showBanner()
@@ -222,6 +231,8 @@ void TFormDraw::showBanner()
 
 void TFormDraw::SPStopClick()
 {
+    if (m_running)
+        endProgressSession(false);
     OptionBox971->setEnabled(true);
     allkana->setEnabled(true);
     SliderSpeed->setEnabled(CheckTimer->isChecked());

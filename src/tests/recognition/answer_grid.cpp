@@ -23,6 +23,26 @@ void AnswerGrid::drawQuestionOrder(RandomNumbers &random)
     }
 }
 
+void AnswerGrid::setQuestionOrder(const Syllables &order)
+{
+    if (!areDistinct(order, true))
+        return;
+    for (int j = 1; j <= kCells; ++j)
+        m_questionOrder[j] = order[j - 1];
+}
+
+bool AnswerGrid::areDistinct(const Syllables &kana, bool onCells) const
+{
+    for (int i = 0; i < kCells; ++i) {
+        if (kana[i].empty() || (onCells && cellOf(kana[i]) == 0))
+            return false;
+        for (int j = 0; j < i; ++j)
+            if (kana[j] == kana[i])
+                return false;
+    }
+    return true;
+}
+
 bool AnswerGrid::cellHasKana(std::string_view s, int k) const
 {
     for (int i = 1; i <= k && i <= kCells; ++i)

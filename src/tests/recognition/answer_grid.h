@@ -25,6 +25,16 @@ public:
     // asked once. Does nothing before the first fill.
     void drawQuestionOrder(RandomNumbers &random);
 
+    // The forms "Practise Weak Kana" uses: cells 1 … 25 given the syllables
+    // of kana in turn, and the questions asked in the order of order. Each
+    // takes 25 different syllables (of the test list; for the order, those
+    // on the cells) and does nothing otherwise.
+    using Syllables = std::array<std::string_view, kCells>;
+    template <typename Placed> void fillWith(const Syllables &kana, Placed placed);
+    void setQuestionOrder(const Syllables &order);
+    // Whether the syllables are 25 different ones, each on a cell when onCells.
+    bool areDistinct(const Syllables &kana, bool onCells) const;
+
     // Whether s is on one of cells 1 … k (exact, case-sensitive).
     bool cellHasKana(std::string_view s, int k) const;
     // Whether s is one of questions 1 … j.
@@ -45,6 +55,16 @@ private:
 // The prompt's text for a romaji: right-aligned to three characters with
 // leading blanks ("  A", " KA", "SHI").
 QString promptText(std::string_view romaji);
+
+template <typename Placed> void AnswerGrid::fillWith(const Syllables &kana, Placed placed)
+{
+    if (!areDistinct(kana, false))
+        return;
+    for (int k = 1; k <= kCells; ++k) {
+        m_cellKana[k] = kana[k - 1];
+        placed(k, m_cellKana[k]);
+    }
+}
 
 template <typename Placed> void AnswerGrid::fill(int poolSize, RandomNumbers &random, Placed placed)
 {

@@ -157,6 +157,7 @@ void TFormRecognize::createControls()
     NextKana2->move(12, 13);
     NextKana2->adjustSize();
     SBSound2 = speakerButton(PanelKana, "SBSound2", QRect(8, 8, 89, 49));
+    SBSound2->setAccessibleName(QStringLiteral("Say the kana"));
     connect(SBSound2, &QToolButton::clicked, this, &TFormRecognize::SBSound2Click);
 
     SPStart = pushButton(client, "SPStart", "&Start Test");
@@ -168,9 +169,11 @@ void TFormRecognize::createControls()
     // The score.
     Label3 = label<QLabel>(client, "Label3", "Correct ", {8, 264}, Qt::white, false);
     nocorrect = numberBox(client, "nocorrect", QRect(46, 263, 25, 20), QStringLiteral("0"));
+    nocorrect->setAccessibleName(QStringLiteral("Correct"));
     nocorrect->setColours(Qt::white, kGreen);
     Label4 = label<QLabel>(client, "Label4", "Incorrect", {184, 264}, Qt::white, false);
     noincorrect = numberBox(client, "noincorrect", QRect(232, 262, 25, 20), QStringLiteral("0"));
+    noincorrect->setAccessibleName(QStringLiteral("Incorrect"));
     noincorrect->setColours(Qt::white, kRed);
 }
 
@@ -228,6 +231,7 @@ void TFormRecognize::createGrid(QWidget *client)
         const QPoint place((row == 0 ? rowOneLefts : otherLefts)[column], tops[row]);
         const CellPlace &cell = places[k - 1];
         m_cells[k] = new AnswerCell(Panel1, cell.panel, cell.button, place);
+        m_cells[k]->button()->setAccessibleName(QStringLiteral("answer cell %1").arg(k));
         connect(m_cells[k]->button(), &QToolButton::clicked, this, cell.click);
     }
 }
@@ -235,17 +239,22 @@ void TFormRecognize::createGrid(QWidget *client)
 void TFormRecognize::createOptions(QWidget *client)
 {
     CheckTimer = checkBox(client, "CheckTimer", {261, 4}, true);
+    CheckTimer->setAccessibleName(QStringLiteral("Timer Speed"));
     connect(CheckTimer, &QCheckBox::clicked, this, &TFormRecognize::CheckTimerClick);
     LabelTimer = label<ClickLabel>(client, "LabelTimer", "Timer Speed", {278, 6}, Qt::white, true);
     connect(LabelTimer, &ClickLabel::clicked, this, &TFormRecognize::LabelTimerClick);
     RxSlider1 = slider(client, "RxSlider1", QRect(258, 23, 96, 15), 1, 15, 10);
+    RxSlider1->setAccessibleName(QStringLiteral("Timer Speed"));
     connect(RxSlider1, &TSlideBar::changed, this, &TFormRecognize::RxSlider1Change);
     Edit1 = numberBox(client, "Edit1", QRect(358, 20, 23, 22), QStringLiteral("10"));
+    Edit1->setAccessibleName(QStringLiteral("Timer Speed value"));
 
     Label2 = label<QLabel>(client, "Label2", "Kana in test", {262, 45}, Qt::white, true);
     RxSLider2 = slider(client, "RxSLider2", QRect(258, 64, 96, 15), 5, 25, 25);
+    RxSLider2->setAccessibleName(QStringLiteral("Kana in test"));
     connect(RxSLider2, &TSlideBar::changed, this, &TFormRecognize::RxSLider2Change);
     Edit2 = numberBox(client, "Edit2", QRect(358, 59, 23, 22), QStringLiteral("25"));
+    Edit2->setAccessibleName(QStringLiteral("Kana in test value"));
 
     OptionBox971 = named(new TRxSpeedButton(client), "OptionBox971");
     OptionBox971->setGeometry(272, 88, 105, 25);
@@ -266,15 +275,18 @@ void TFormRecognize::createOptions(QWidget *client)
     OptionBox971->setDropDownMenu(PopupMenu1);
 
     allkana = checkBox(client, "allkana", {272, 113}, false);
+    allkana->setAccessibleName(QStringLiteral("Use Full Alphabet"));
     connect(allkana, &QCheckBox::clicked, this, &TFormRecognize::allkanaClick);
     Label1 = label<ClickLabel>(client, "Label1", "Use Full Alphabet", {290, 114}, kYellow, false);
     connect(Label1, &ClickLabel::clicked, this, &TFormRecognize::Label1Click);
 
     CheckAudio = checkBox(client, "CheckAudio", {272, 136}, false);
+    CheckAudio->setAccessibleName(QStringLiteral("Audio Only"));
     LabelAudio = label<ClickLabel>(client, "LabelAudio", "Audio Only", {290, 137}, Qt::white, true);
     connect(LabelAudio, &ClickLabel::clicked, this, &TFormRecognize::LabelAudioClick);
 
     SBSound = speakerButton(client, "SBSound", QRect(272, 159, 20, 20));
+    SBSound->setAccessibleName(QStringLiteral("Say the kana"));
     SBSound->setEnabled(false);
 }
 

@@ -20,6 +20,7 @@ class ClickLabel;
 class ReadOnlyBox;
 class RepeatingTimer;
 class StudyHost;
+class ProgressRecorder;
 class TRxSpeedButton;
 class TSlideBar;
 struct Services;
@@ -44,6 +45,9 @@ public:
 
     // Where the random draws take their seed at each opening; the clock unless set.
     void setSeedSource(RandomNumbers::SeedSource seeds);
+    // The progress record told of each test and each judged answer, and read
+    // by "Practise Weak Kana"; none unless set.
+    void setProgress(ProgressRecorder *progress) { m_progress = progress; }
 
     // The run as it stands.
     int questionNo() const { return m_questionNo; } // 0: none; N + 1: ended
@@ -120,6 +124,9 @@ private:
 
     // The grid and the questions.
     void FillAnswerGrid(int poolSize);
+    // "Practise Weak Kana": the grid and the order weighted towards weak kana.
+    void fillWeakAnswerGrid(int poolSize);
+    void drawWeakQuestionOrder();
     void LoadCellImage(int cell, std::string_view romaji);
     bool hiraganaChosen() const;
 
@@ -132,6 +139,11 @@ private:
     void startNextQuestionPause();
     void pronounce();
     void addOne(ReadOnlyBox *counter);
+
+    // The progress record.
+    void beginProgressSession();
+    void recordAnswer(int cell, bool right);
+    void endProgressSession(bool completed);
 
     // One scheduled step at a time; Stop and closing cancel it.
     void scheduleStep(double delayMs, std::function<void()> step);
@@ -152,6 +164,10 @@ private:
     double m_flashStartMs = 0;
     int m_flashSwitches = 0;
     Scheduler::TaskId m_step = 0;
+
+    ProgressRecorder *m_progress = nullptr;
+    bool m_weakKana = false;    // this run's kana are chosen by "Practise Weak Kana"
+    double m_questionPutMs = 0; // when the question under way was put
 
     // Controls, named as the window's layout names them.
     QFrame *Bevel2 = nullptr;

@@ -42,6 +42,8 @@ void TFormRecognize::SPStopClick()
 {
     // Whatever step is under way is abandoned; a cell that was to flash ends red.
     cancelStep();
+    if (m_running)
+        endProgressSession(false);
     if (m_flashCell)
         m_cells[m_flashCell]->setMark(Mark::Wrong);
     m_flashCell = 0;

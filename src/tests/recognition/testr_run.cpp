@@ -30,14 +30,23 @@ void TFormRecognize::SPStartClick()
     TestTimer->setEnabled(false);
     m_running = true;
     m_flashCell = 0;
-    FillAnswerGrid(allkana->isChecked() ? AnswerGrid::kFullPool : AnswerGrid::kBasePool);
+    m_weakKana = m_progress && m_host.state().weakKana;
+    beginProgressSession();
+    const int poolSize = allkana->isChecked() ? AnswerGrid::kFullPool : AnswerGrid::kBasePool;
+    if (m_weakKana)
+        fillWeakAnswerGrid(poolSize);
+    else
+        FillAnswerGrid(poolSize);
     // The filled grid is painted before the first question.
     scheduleStep(kStartPauseMs, [this] { startAfterPause(); });
 }
 
 void TFormRecognize::startAfterPause()
 {
-    m_grid.drawQuestionOrder(m_random);
+    if (m_weakKana)
+        drawWeakQuestionOrder();
+    else
+        m_grid.drawQuestionOrder(m_random);
     m_questionNo = 1;
     m_kanaInTest = RxSLider2->position();
     if (CheckTimer->isChecked())
@@ -70,6 +79,7 @@ void TFormRecognize::PresentQuestion()
     NextKana2->adjustSize();
     Panel1->setEnabled(true);
     m_asking = true;
+    m_questionPutMs = m_services.scheduler.nowMs();
     if (CheckTimer->isChecked()) {
         // Each question has the full interval.
         TestTimer->setEnabled(false);
@@ -113,7 +123,10 @@ void TFormRecognize::JudgeAnswer(int cell)
     const int right = m_grid.cellOf(m_current);
     Panel1->setEnabled(false);
     TestTimer->setEnabled(false);
-    if (cell >= 1 && cell <= AnswerGrid::kCells && m_grid.cellKana(cell) == m_current) {
+    const bool isRight =
+        cell >= 1 && cell <= AnswerGrid::kCells && m_grid.cellKana(cell) == m_current;
+    recordAnswer(cell, isRight);
+    if (isRight) {
         m_cells[right]->setMark(Mark::Right);
         addOne(nocorrect);
         m_services.tones.play(Tones::RightAnswer);
@@ -183,6 +196,7 @@ void TFormRecognize::Timer1Timer()
     }
     // The end: the score stays in view, Start is offered again.
     m_running = false;
+    endProgressSession(true);
     showOptionsLayout();
 }
 

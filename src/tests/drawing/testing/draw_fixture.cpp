@@ -16,6 +16,7 @@ DrawFixture::DrawFixture(const QStringList &missingPacks, const QStringList &dam
     services.packsDir = StudyFixture::packsDirWith(m_packsDir, missingPacks, damagedPacks);
     m_form = std::make_unique<TFormDraw>(services, host);
     m_form->setSeedSource([] { return 1u; });
+    m_form->setProgress(&progress);
 }
 
 DrawFixture::~DrawFixture()

@@ -7,6 +7,7 @@
 #include "platform/time/virtual_scheduler.h"
 #include "platform/tones/recording_tones.h"
 #include "platform/web/recording_web_launcher.h"
+#include "progress/testing/recording_progress_recorder.h"
 #include "study/testing/recording_study_host.h"
 #include "study/testing/study_fixture.h"
 #include "tests/drawing/draw.h"
@@ -18,8 +19,8 @@ class AnswerBox;
 class PracticePad;
 
 // The drawing test window in virtual time, with a recording study window,
-// recording dialogs, sound, tones and web launcher, on the study fixture's packs, whose pictures
-// name their pack, cell and frame by their colour.
+// recording dialogs, sound, tones, web launcher and progress record, on the study fixture's packs,
+// whose pictures name their pack, cell and frame by their colour.
 class DrawFixture
 {
 public:
@@ -63,6 +64,7 @@ public:
     RecordingWebLauncher web{&scheduler};
     Services services;
     RecordingStudyHost host;
+    RecordingProgressRecorder progress{&scheduler};
 
 private:
     QTemporaryDir m_packsDir;

@@ -16,12 +16,13 @@ const char *const kCellButtons[26] = {nullptr, "Btn1",  "Btn2",  "Btn3",  "Btn4"
 }
 
 RecognitionFixture::RecognitionFixture(quint32 seed, const QStringList &missingPacks)
-    : sound(&scheduler), tones(&scheduler), web(&scheduler),
-      services{scheduler, dialogs, sound, tones, help, web, QString()}
+    : sound(&scheduler), tones(&scheduler),
+      web(&scheduler), services{scheduler, dialogs, sound, tones, help, web, QString()}
 {
     services.packsDir = StudyFixture::packsDirWith(m_packsDir, missingPacks);
     m_form = std::make_unique<TFormRecognize>(services, host);
     m_form->setSeedSource([seed] { return seed; });
+    m_form->setProgress(&progress);
 }
 
 RecognitionFixture::~RecognitionFixture() = default;

@@ -7,6 +7,7 @@
 #include "platform/time/virtual_scheduler.h"
 #include "platform/tones/recording_tones.h"
 #include "platform/web/recording_web_launcher.h"
+#include "progress/testing/recording_progress_recorder.h"
 #include "study/testing/recording_study_host.h"
 #include "tests/recognition/testr.h"
 
@@ -16,8 +17,8 @@
 #include <memory>
 
 // The recognition test window on the study window's double, in virtual
-// time, with recording sound and tones, the study fixture's packs and a
-// fixed seed for its random draws. Time 0 is the moment it was made.
+// time, with recording sound, tones and progress record, the study
+// fixture's packs and a fixed seed for its random draws. Time 0 is the moment it was made.
 class RecognitionFixture
 {
 public:
@@ -59,6 +60,7 @@ public:
     RecordingWebLauncher web;
     Services services;
     RecordingStudyHost host;
+    RecordingProgressRecorder progress{&scheduler};
 
 private:
     QTemporaryDir m_packsDir;

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "progress/progress_location.h"
+#include "progress/progress_memory.h"
+#include "progress/progress_recorder.h"
+
+#include <QObject>
+#include <functional>
+#include <memory>
+
+class Dialogs;
+class ProgressDatabase;
+class ProgressWriter;
+class QWidget;
+
+// The program's progress record: the answers of every test, kept in memory
+// for the statistics and written to progress.db as each is judged, one
+// transaction per answer, on a writer thread. A record that cannot be kept
+// (damaged, not a database, an unwritable folder, a newer version's file) is
+// reported by one message, once; the tests run on, and this run's answers
+// stay in memory only. A damaged file is set aside under a dated name and a
+// new record started in its place.
+class ProgressStore : public QObject, public ProgressRecorder
+{
+    Q_OBJECT
+public:
+    using WallClock = std::function<QDateTime()>;
+
+    // directory: where progress.db lives; clock: the date and time of sessions
+    // and answers (the system's UTC time when empty).
+    explicit ProgressStore(Dialogs &dialogs,
+                           const QString &directory = ProgressLocation::defaultDirectory(),
+                           WallClock clock = {});
+    // Finishes every write still queued.
+    ~ProgressStore() override;
+
+    // Opens the record, once: the program calls it when its window is up;
+    // every other call opens it first when needed.
+    void open();
+    bool isRecording() const { return m_state == State::Recording; }
+    QString path() const { return m_path; }
+    // Where a damaged record was put; empty when none was.
+    QString setAsidePath() const { return m_setAsidePath; }
+    // The window over which the message is shown.
+    void setMessageParent(QWidget *parent) { m_messageParent = parent; }
+
+    // ProgressRecorder.
+    void beginSession(const SessionInfo &session) override;
+    void recordRecognitionAnswer(const RecognitionAnswer &answer) override;
+    void recordDrawing(const DrawingAnswer &answer) override;
+    void endSession(SessionOutcome outcome) override;
+    const ProgressHistory &history() const override { return m_memory.history(); }
+
+    // Writes the whole record as CSV; false with the reason when it cannot.
+    bool exportCsv(const QString &path, QString *error) const;
+    // Empties the record, in memory and in the file.
+    void forget();
+    // Returns once every write queued so far is in the file.
+    void flush();
+
+signals:
+    // The record has changed as a whole: a session ended, or it was forgotten.
+    void changed();
+
+private:
+    enum class State
+    {
+        Closed,
+        Recording,
+        NotRecording
+    };
+
+    void openFile();
+    bool setAside();
+    void post(std::function<bool(ProgressDatabase &)> write);
+    void writeFailed(const QString &error);
+    void report(const QString &text);
+    QDateTime now() const;
+
+    Dialogs &m_dialogs;
+    QString m_directory;
+    QString m_path;
+    QString m_setAsidePath;
+    WallClock m_clock;
+    QWidget *m_messageParent = nullptr;
+    State m_state = State::Closed;
+    ProgressMemory m_memory;
+    bool m_reported = false;  // the one message has been shown
+    bool m_starting = false;  // a test is starting: a message waits for its end
+    QString m_pendingMessage; // waits for the end of the session under way
+    std::unique_ptr<ProgressWriter> m_writer;
+};

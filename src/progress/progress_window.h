@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/services.h"
+#include "progress/progress_types.h"
+
+#include <QList>
+#include <QMainWindow>
+
+class KanaChart;
+class ProgressStore;
+class QAction;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class QTabWidget;
+class ScorePlot;
+class StudyHost;
+
+// "Miravel Progress": what the record says, beside the study window and
+// modeless. For reading (the recognition test) and writing (the drawing
+// test) the kana chart of one syllabary at a time (the study window's when
+// the window opens, the other a click away), coloured by how well each kana
+// is known; the confusions made most, each a click away from studying the kana;
+// each test's score over time. File, "Export…" writes the record as CSV and
+// "Forget My Progress…" empties it. It shows the record anew whenever the
+// record says a test has ended.
+class ProgressWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    static constexpr int kConfusionsShown = 6;
+
+    ProgressWindow(Services &services, StudyHost &study, ProgressStore &store,
+                   QWidget *parent = nullptr);
+
+    // Shows the window beside the study window's frame, brought up to date,
+    // with the charts of the syllabary the study window shows.
+    void showBeside(const QRect &studyFrame);
+    // Where a window of the given size goes: to the right of the study
+    // window, to its left where the screen has no room on the right, and
+    // always within the screen's available area.
+    static QPoint placeBeside(const QRect &studyFrame, const QSize &size, const QRect &available);
+
+    KanaChart *chart(TestKind test, Syllabary syllabary) const;
+    // The confusion buttons in view, the most frequent first.
+    QList<QPushButton *> confusionButtons() const;
+
+    Syllabary shownSyllabary() const;
+
+public slots:
+    void refresh();
+    // The charts of both tests show this syllabary.
+    void showSyllabary(Syllabary syllabary);
+    void Export1Click();
+    void Forget1Click();
+
+private:
+    void createMenus();
+    QWidget *createChartsPage(TestKind test);
+    QWidget *createSyllabaryChoice();
+    QWidget *createConfusions();
+    void showConfusions();
+
+    Services &m_services;
+    StudyHost &m_study;
+    ProgressStore &m_store;
+    QList<KanaChart *> m_charts;
+    QList<QStackedWidget *> m_chartStacks; // one per test: hiragana, katakana
+    QTabWidget *Tabs = nullptr;
+    QRadioButton *RadioHiragana = nullptr;
+    QRadioButton *RadioKatakana = nullptr;
+    QList<QPushButton *> m_confusions;
+    QLabel *LabelNoConfusions = nullptr;
+    QLabel *LabelSummary = nullptr;
+    ScorePlot *ScorePlot1 = nullptr;
+    QAction *Export1 = nullptr;
+    QAction *Forget1 = nullptr;
+    QAction *Close1 = nullptr;
+};

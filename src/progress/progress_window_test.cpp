@@ -1,0 +1,383 @@
+#include "platform/dialogs/recording_dialogs.h"
+#include "platform/help/recording_help_viewer.h"
+#include "platform/sound/recording_sound_player.h"
+#include "platform/time/virtual_scheduler.h"
+#include "platform/tones/recording_tones.h"
+#include "platform/web/recording_web_launcher.h"
+#include "progress/kana_chart.h"
+#include "progress/progress_store.h"
+#include "progress/progress_window.h"
+#include "progress/score_plot.h"
+#include "study/testing/recording_study_host.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QDateTime kEpoch(QDate(2026, 3, 1), QTime(18, 30), Qt::UTC);
+
+struct Fixture
+{
+    Fixture()
+        : services{scheduler, dialogs, sound, tones, help, web, QString()},
+          store(dialogs, dir.path(), [this] { return kEpoch.addSecs(++minutes * 60); }),
+          window(services, study, store)
+    {
+    }
+
+    // One recognition test: each word "asked>clicked@ms", "-" for a time-out.
+    void recognition(Syllabary syllabary, const QString &answers)
+    {
+        store.beginSession(SessionInfo{TestKind::Recognition, syllabary, false, 25, 10});
+        int question = 0;
+        for (const QString &word : answers.split(u' ', Qt::SkipEmptyParts)) {
+            const QString asked = word.section(u'>', 0, 0);
+            QString clicked = word.section(u'>', 1).section(u'@', 0, 0);
+            if (clicked == QLatin1String("-"))
+                clicked.clear();
+            store.recordRecognitionAnswer(
+                {++question, asked, clicked, clicked == asked, word.section(u'@', 1).toInt()});
+        }
+        store.endSession(SessionOutcome::Completed);
+    }
+
+    // A real click on the syllabary's radio button.
+    void chooseSyllabary(Syllabary syllabary)
+    {
+        auto *radio = window.findChild<QRadioButton *>(
+            syllabary == Syllabary::Katakana ? "RadioKatakana" : "RadioHiragana");
+        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
+    }
+
+    KanaCell *cell(TestKind test, Syllabary syllabary, const QString &romaji)
+    {
+        KanaChart *chart = window.chart(test, syllabary);
+        return chart ? chart->cell(romaji) : nullptr;
+    }
+
+    QTemporaryDir dir;
+    VirtualScheduler scheduler;
+    RecordingDialogs dialogs;
+    RecordingSoundPlayer sound;
+    RecordingTones tones;
+    RecordingHelpViewer help;
+    RecordingWebLauncher web;
+    Services services;
+    RecordingStudyHost study;
+    int minutes = 0;
+    ProgressStore store;
+    ProgressWindow window;
+};
+
+// The grid row and column of a test-list kana.
+QString selectCall(const QString &romaji)
+{
+    for (int list = 1; list <= KanaCatalogue::kSyllables; ++list) {
+        if (QString::fromUtf8(KanaCatalogue::testRomaji(list).data(),
+                              qsizetype(KanaCatalogue::testRomaji(list).size())) == romaji) {
+            const int cell = KanaCatalogue::cellOfListNumber(list);
+            return QStringLiteral("selectKana %1 %2")
+                .arg(KanaCatalogue::rowOfCell(cell))
+                .arg(KanaCatalogue::columnOfCell(cell));
+        }
+    }
+    return QString();
+}
+
+QColor shownColour(QWidget *widget)
+{
+    return widget->grab().toImage().pixelColor(2, 2); // inside the border, clear of the text
+}
+
+} // namespace
+
+class ProgressWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QApplication::setApplicationName("Miravel"); }
+    void cellsShowTheRecord_data();
+    void cellsShowTheRecord();
+    void cellClickStudiesTheKana();
+    void confusionsAreListedAndClickable();
+    void refreshesWhenATestEnds();
+    void scorePlotHasOnePointPerSession();
+    void exportWritesTheChosenFile();
+    void forgetAsksFirst();
+    void placeBeside_data();
+    void placeBeside();
+    void showsBesideTheStudyWindow();
+    void chartsShowOneSyllabaryAtATime();
+};
+
+void ProgressWindowTest::cellsShowTheRecord_data()
+{
+    QTest::addColumn<int>("test");
+    QTest::addColumn<int>("syllabary");
+    QTest::addColumn<QString>("kana");
+    QTest::addColumn<QString>("figures");
+    QTest::addColumn<QColor>("colour");
+    const QColor grey(200, 200, 200);
+    const QColor green = QColor::fromHsvF(120.0f / 360, 0.6f, 0.92f);
+    const QColor red = QColor::fromHsvF(0, 0.6f, 0.92f);
+    const int reading = int(TestKind::Recognition);
+    const int writing = int(TestKind::Drawing);
+    const int hiragana = int(Syllabary::Hiragana);
+    const int katakana = int(Syllabary::Katakana);
+    QTest::newRow("known") << reading << hiragana << "KA"
+                           << "100%\n0.9s" << green;
+    QTest::newRow("always taken for another") << reading << hiragana << "NU"
+                                              << "0%\n1.5s" << red;
+    QTest::newRow("timed out once, then right")
+        << reading << hiragana << "SHI"
+        << "50%\n2.0s"
+        << QColor::fromHsvF(float(1 / (1 + std::pow(0.5, 0.25)) * 120 / 360), 0.6f, 0.92f);
+    QTest::newRow("never asked") << reading << hiragana << "SA"
+                                 << "" << grey;
+    QTest::newRow("other syllabary") << reading << katakana << "KA"
+                                     << "" << grey;
+    QTest::newRow("katakana asked") << reading << katakana << "N"
+                                    << "0%\n3.0s" << red;
+    QTest::newRow("graded drawing") << writing << hiragana << "KA"
+                                    << "100%" << green;
+    QTest::newRow("drawing only shown") << writing << hiragana << "NU"
+                                        << "–" << QColor(214, 224, 242);
+}
+
+void ProgressWindowTest::cellsShowTheRecord()
+{
+    QFETCH(int, test);
+    QFETCH(int, syllabary);
+    QFETCH(QString, kana);
+    QFETCH(QString, figures);
+    QFETCH(QColor, colour);
+
+    Fixture f;
+    f.recognition(Syllabary::Hiragana, "KA>KA@900 NU>ME@1500 SHI>-@10200 NU>ME@1500");
+    f.recognition(Syllabary::Hiragana, "KA>KA@800 SHI>SHI@2000 KA>KA@1000");
+    f.recognition(Syllabary::Katakana, "N>SO@3000");
+    f.store.beginSession(SessionInfo{TestKind::Drawing, Syllabary::Hiragana, false, 2, 10});
+    f.store.recordDrawing({1, "KA", DrawingVerdict::Pass, {"right", "right", "right"}, 5000});
+    f.store.recordDrawing({2, "NU", DrawingVerdict::Shown, {}, 4000});
+    f.store.endSession(SessionOutcome::Completed);
+
+    f.window.showBeside(QRect(0, 0, 100, 100));
+    f.window.findChild<QTabWidget *>("Tabs")->setCurrentIndex(test == 0 ? 0 : 1);
+    f.chooseSyllabary(Syllabary(syllabary));
+    KanaCell *cell = f.cell(TestKind(test), Syllabary(syllabary), kana);
+    QVERIFY(cell);
+    QCOMPARE(cell->figures(), figures);
+    QCOMPARE(cell->colour().rgb(), colour.rgb());
+    QCOMPARE(shownColour(cell).rgb(), colour.rgb()); // painted so
+}
+
+void ProgressWindowTest::cellClickStudiesTheKana()
+{
+    Fixture f;
+    f.window.showBeside(QRect(0, 0, 100, 100));
+    for (const QString kana : {"A", "NU", "GA", "N", "PO"}) {
+        f.study.clearCalls();
+        KanaCell *cell = f.cell(TestKind::Recognition, Syllabary::Hiragana, kana);
+        QTest::mouseClick(cell, Qt::LeftButton, {}, cell->rect().center());
+        QCOMPARE(f.study.calls(), QStringList{selectCall(kana)});
+    }
+    // The writing charts too.
+    f.window.findChild<QTabWidget *>("Tabs")->setCurrentIndex(1);
+    f.chooseSyllabary(Syllabary::Katakana);
+    f.study.clearCalls();
+    KanaCell *cell = f.cell(TestKind::Drawing, Syllabary::Katakana, "TSU");
+    QVERIFY(cell->isVisible());
+    QTest::mouseClick(cell, Qt::LeftButton, {}, cell->rect().center());
+    QCOMPARE(f.study.calls(), QStringList{selectCall("TSU")});
+}
+
+void ProgressWindowTest::confusionsAreListedAndClickable()
+{
+    Fixture f;
+    f.window.showBeside(QRect(0, 0, 100, 100));
+    QVERIFY(f.window.confusionButtons().isEmpty());
+    QVERIFY(f.window.findChild<QLabel *>("LabelNoConfusions")->isVisible());
+
+    f.recognition(Syllabary::Hiragana, "NU>ME@900 NU>ME@900 RU>RO@900 NU>ME@900 NU>NU@900");
+    f.recognition(Syllabary::Hiragana, "NU>ME@900 RU>RO@900 WA>RE@900");
+    f.recognition(Syllabary::Katakana, "SHI>TSU@900 SO>N@900 SO>N@900 KU>KE@900 TA>KU@900");
+    const QList<QPushButton *> buttons = f.window.confusionButtons();
+    QCOMPARE(buttons.size(), ProgressWindow::kConfusionsShown);
+    QStringList texts;
+    for (QPushButton *b : buttons)
+        texts << b->text();
+    QCOMPARE(texts.mid(0, 3), QStringList({"め taken for ぬ — 4 times", "ン taken for ソ — twice",
+                                           "ろ taken for る — twice"}));
+    QVERIFY(!f.window.findChild<QLabel *>("LabelNoConfusions")->isVisible());
+
+    f.study.clearCalls();
+    QTest::mouseClick(buttons.at(0), Qt::LeftButton);
+    QCOMPARE(f.study.calls(), QStringList{selectCall("NU")});
+    f.study.clearCalls();
+    QTest::mouseClick(buttons.at(1), Qt::LeftButton);
+    QCOMPARE(f.study.calls(), QStringList{selectCall("SO")});
+}
+
+void ProgressWindowTest::refreshesWhenATestEnds()
+{
+    Fixture f;
+    f.window.showBeside(QRect(0, 0, 100, 100));
+    KanaCell *cell = f.cell(TestKind::Recognition, Syllabary::Hiragana, "KA");
+    QCOMPARE(cell->figures(), QString());
+    f.store.beginSession(SessionInfo{TestKind::Recognition, Syllabary::Hiragana, false, 5, 10});
+    f.store.recordRecognitionAnswer({1, "KA", "KA", true, 700});
+    QCOMPARE(cell->figures(), QString()); // the test is still under way
+    f.store.endSession(SessionOutcome::Stopped);
+    QCOMPARE(cell->figures(), "100%\n0.7s");
+    QVERIFY(f.window.findChild<QLabel *>("LabelSummary")->text().startsWith("1 kana read"));
+}
+
+void ProgressWindowTest::scorePlotHasOnePointPerSession()
+{
+    Fixture f;
+    f.recognition(Syllabary::Hiragana, "KA>KA@900 SA>KO@900");
+    f.recognition(Syllabary::Katakana, "KA>KA@900 SA>SA@900 TA>TA@900 NA>-@10200");
+    f.window.showBeside(QRect(0, 0, 100, 100));
+    const auto plot = f.window.findChild<ScorePlot *>("ScorePlot1");
+    const QList<QPointF> reading = plot->points(TestKind::Recognition);
+    QCOMPARE(reading.size(), 2);
+    QCOMPARE(reading[0].y(), 50.0);
+    QCOMPARE(reading[1].y(), 75.0);
+    QCOMPARE(qint64(reading[0].x()), f.store.history().sessions[0].startedAt.toMSecsSinceEpoch());
+    QVERIFY(plot->points(TestKind::Drawing).isEmpty());
+}
+
+void ProgressWindowTest::exportWritesTheChosenFile()
+{
+    Fixture f;
+    f.recognition(Syllabary::Hiragana, "KA>KA@900");
+    f.window.showBeside(QRect(0, 0, 100, 100));
+    QAction *exportItem = f.window.findChild<QAction *>("Export1");
+    QCOMPARE(exportItem->text(), "&Export…");
+
+    // Cancelled: nothing written, nothing said.
+    exportItem->trigger();
+    QCOMPARE(f.dialogs.shown().size(), 1);
+    QCOMPARE(f.dialogs.shown().first().kind, ShownBox::SaveFile);
+    QVERIFY(f.dialogs.shown().first().text.endsWith(".csv"));
+    QCOMPARE(f.dialogs.shown().first().parentName, "FormProgress");
+
+    const QString path = f.dir.filePath("mine.csv");
+    f.dialogs.setSaveFileAnswer(path);
+    exportItem->trigger();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().count('\n'), 2);
+    QCOMPARE(f.dialogs.shown().size(), 2);
+
+    f.dialogs.setSaveFileAnswer(f.dir.filePath("no/such/folder/mine.csv"));
+    exportItem->trigger();
+    QCOMPARE(f.dialogs.shown().size(), 4);
+    QCOMPARE(f.dialogs.shown().last().kind, ShownBox::Error);
+    QVERIFY(f.dialogs.shown().last().text.startsWith("Could not write"));
+}
+
+void ProgressWindowTest::forgetAsksFirst()
+{
+    Fixture f;
+    f.recognition(Syllabary::Hiragana, "NU>ME@900");
+    f.window.showBeside(QRect(0, 0, 100, 100));
+    QAction *forget = f.window.findChild<QAction *>("Forget1");
+    QCOMPARE(forget->text(), "&Forget My Progress…");
+
+    forget->trigger(); // answered No
+    QCOMPARE(f.dialogs.shown().last().kind, ShownBox::Question);
+    QCOMPARE(f.store.history().answers.size(), 1);
+    QCOMPARE(f.window.confusionButtons().size(), 1);
+
+    f.dialogs.setConfirmAnswer(true);
+    forget->trigger();
+    QVERIFY(f.store.history().isEmpty());
+    QVERIFY(f.window.confusionButtons().isEmpty());
+    QCOMPARE(f.cell(TestKind::Recognition, Syllabary::Hiragana, "NU")->colour(),
+             QColor(200, 200, 200));
+    f.store.flush();
+}
+
+void ProgressWindowTest::placeBeside_data()
+{
+    QTest::addColumn<QRect>("study");
+    QTest::addColumn<QPoint>("expected");
+    QTest::newRow("room on the right") << QRect(100, 50, 400, 300) << QPoint(508, 50);
+    QTest::newRow("no room on the right") << QRect(1500, 50, 400, 300) << QPoint(792, 50);
+    QTest::newRow("room on neither side") << QRect(600, 50, 700, 300) << QPoint(1220, 50);
+    QTest::newRow("below the bottom") << QRect(100, 900, 400, 300) << QPoint(508, 480);
+}
+
+void ProgressWindowTest::placeBeside()
+{
+    QFETCH(QRect, study);
+    QFETCH(QPoint, expected);
+    QCOMPARE(ProgressWindow::placeBeside(study, QSize(700, 600), QRect(0, 0, 1920, 1080)),
+             expected);
+}
+
+void ProgressWindowTest::showsBesideTheStudyWindow()
+{
+    Fixture f;
+    f.window.showBeside(QRect(0, 0, 10, 10));
+    QVERIFY(f.window.isVisible());
+    QVERIFY(!f.window.isModal());
+    QCOMPARE(f.window.windowTitle(), "Miravel Progress");
+    // Closing keeps it for the next showing.
+    f.window.findChild<QAction *>("Close1")->trigger();
+    QVERIFY(!f.window.isVisible());
+    f.window.showBeside(QRect(0, 0, 10, 10));
+    QVERIFY(f.window.isVisible());
+}
+
+// The study window's syllabary at each opening; the radio buttons switch
+// the charts of both tests.
+void ProgressWindowTest::chartsShowOneSyllabaryAtATime()
+{
+    Fixture f;
+    // The chart on top on the test's page, whether that page is in view or not.
+    const auto shown = [&f](TestKind test) {
+        KanaChart *katakana = f.window.chart(test, Syllabary::Katakana);
+        return qobject_cast<QStackedWidget *>(katakana->parentWidget())->currentWidget() == katakana
+                   ? Syllabary::Katakana
+                   : Syllabary::Hiragana;
+    };
+    f.study.mutableState().syllabary = Syllabary::Katakana;
+    f.window.showBeside(QRect(0, 0, 10, 10));
+    QCOMPARE(f.window.shownSyllabary(), Syllabary::Katakana);
+    QVERIFY(!f.window.chart(TestKind::Recognition, Syllabary::Hiragana)->isVisibleTo(&f.window));
+    QCOMPARE(shown(TestKind::Recognition), Syllabary::Katakana);
+    QCOMPARE(shown(TestKind::Drawing), Syllabary::Katakana);
+
+    f.chooseSyllabary(Syllabary::Hiragana);
+    QCOMPARE(f.window.shownSyllabary(), Syllabary::Hiragana);
+    QCOMPARE(shown(TestKind::Recognition), Syllabary::Hiragana);
+    QCOMPARE(shown(TestKind::Drawing), Syllabary::Hiragana);
+    QVERIFY(f.window.chart(TestKind::Recognition, Syllabary::Hiragana)->isVisible());
+
+    // Kept while the window stays open; the study window's again at the next opening.
+    f.window.showBeside(QRect(0, 0, 10, 10));
+    QCOMPARE(f.window.shownSyllabary(), Syllabary::Hiragana);
+    f.window.close();
+    f.window.showBeside(QRect(0, 0, 10, 10));
+    QCOMPARE(f.window.shownSyllabary(), Syllabary::Katakana);
+
+    // The window fits a 1366 × 768 laptop screen.
+    QVERIFY2(f.window.sizeHint().height() < 700 && f.window.sizeHint().width() < 1000,
+             qPrintable(QStringLiteral("%1 × %2")
+                            .arg(f.window.sizeHint().width())
+                            .arg(f.window.sizeHint().height())));
+}
+
+QTEST_MAIN(ProgressWindowTest)
+#include "progress_window_test.moc"
