@@ -89,6 +89,8 @@ done 2>/dev/null
 # working directories for the settings files.
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# The progress record of the started programs goes there too, not into the user's.
+export XDG_DATA_HOME=$work/data
 mkdir "$work/start" "$work/session"
 
 median() { sort -n | awk '{a[NR]=$1} END {if (NR) print a[int((NR+1)/2)]; else print "nan"}'; }
@@ -165,8 +167,8 @@ outside for the idle programs, from the process's CPU clock (all threads) in
 the session (all threads); the window thread's share from its own CPU clock,
 the rest being the sound output's and the X connection's threads. What is
 made once at its first use is timed apart (window thread's processor time):
-loading the audio module $(awk '$1 == "once" && $2 == "audio_module_ms" {print $3}' "$work/session.out") ms, making the stroke models
-$(awk '$1 == "once" && $2 == "stroke_models_ms" {print $3}' "$work/session.out") ms. Painting
+loading the audio module $(awk '$1 == "once" && $2 == "audio_module_ms" {print $3}' "$work/session.out") ms, reading the stroke models' files
+$(awk '$1 == "once" && $2 == "stroke_models_ms" {print $3}' "$work/session.out") ms (each kana's models are made when it is first graded). Painting
 is the window thread's time delivering the events that paint (UpdateRequest,
 Paint, Expose). The recognition test's questions are
 answered 0.7 s after they are asked, every fifth one wrongly; its tones and

@@ -452,7 +452,7 @@ private:
         std::printf("waits_drawing %d mean %.3f sd %.3f max %.3f\n", waits.count, waits.mean,
                     waits.sd, waits.max);
         test.close();
-        after(1000, [this] {
+        after(2000, [this] {
             std::printf("rss_session_kb %ld anon %ld file %ld\n", residentKb(), statusKb("RssAnon"),
                         statusKb("RssFile"));
             std::printf("session_s %.1f\n", (m_qt.nowMs() - m_startMs) / 1e3);

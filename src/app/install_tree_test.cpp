@@ -149,9 +149,11 @@ void InstallTreeTest::movedTreeStartsAndFindsItsPacks()
 {
     QTemporaryDir runtimeDir;
     QTemporaryDir startDir;
-    QVERIFY(runtimeDir.isValid() && startDir.isValid());
+    QTemporaryDir dataDir; // its progress record, not the user's
+    QVERIFY(runtimeDir.isValid() && startDir.isValid() && dataDir.isValid());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataDir.path());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     QProcess miravel;
     miravel.setProcessEnvironment(environment);

@@ -2,10 +2,15 @@
 // the about window, all modal, and what the study window does when they close.
 #include "study/main.h"
 
+#include "platform/memory/free_memory.h"
 #include "platform/widgets/modal_form.h"
 #include "study/tool_image.h"
 
 #include <QAction>
+
+namespace {
+constexpr double kReturnFreedMemoryMs = 500;
+}
 
 void TForm1::setWindows(const StudyWindows &windows)
 {
@@ -36,6 +41,9 @@ void TForm1::openModal(ModalForm *window, std::function<void()> returned)
     *connection = connect(window, &ModalForm::closed, this, [this, connection, returned] {
         disconnect(*connection);
         returned();
+        // What the closed window freed goes back to the system, a moment
+        // later, once its closing has been handled through.
+        m_services.scheduler.schedule(this, kReturnFreedMemoryMs, [] { returnFreedMemory(); });
         // Back in front, where the user left it; the activation that follows
         // selects nothing, since the return steps have run.
         if (isVisible()) {
