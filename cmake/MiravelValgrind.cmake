@@ -33,5 +33,5 @@ endif()
 
 add_test(NAME valgrind_session
     COMMAND ${PROJECT_SOURCE_DIR}/scripts/valgrind-session.sh ${MIRAVEL_VALGRIND_PROGRAM}
-            ${PROJECT_SOURCE_DIR}/cmake/valgrind.supp ${session_program})
+            ${session_program})
 set_tests_properties(valgrind_session PROPERTIES LABELS valgrind TIMEOUT 1200 RUN_SERIAL ON)
