@@ -7,9 +7,10 @@
 #include "study/tool_image.h"
 
 #include <QAction>
+#include <QTimer>
 
 namespace {
-constexpr double kReturnFreedMemoryMs = 500;
+constexpr int kReturnFreedMemoryMs = 500;
 }
 
 void TForm1::setWindows(const StudyWindows &windows)
@@ -42,8 +43,10 @@ void TForm1::openModal(ModalForm *window, std::function<void()> returned)
         disconnect(*connection);
         returned();
         // What the closed window freed goes back to the system, a moment
-        // later, once its closing has been handled through.
-        m_services.scheduler.schedule(this, kReturnFreedMemoryMs, [] { returnFreedMemory(); });
+        // later, once its closing has been handled through. Housekeeping,
+        // not a step of the program's behaviour: a plain timer, which the
+        // windows' virtual time does not see.
+        QTimer::singleShot(kReturnFreedMemoryMs, this, &returnFreedMemory);
         // Back in front, where the user left it; the activation that follows
         // selects nothing, since the return steps have run.
         if (isVisible()) {
