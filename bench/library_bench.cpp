@@ -1,6 +1,14 @@
-// library_bench: what showing a kana costs. A selection or an animation
-// frame opens the font library and decodes one picture; a pronunciation
-// opens the voice library and fetches one sound.
+// library_bench: what showing a kana and saying it cost, against reading the
+// same bytes from a plain file. A selection or an animation frame opens the
+// font library and fetches one picture; a pronunciation opens the voice
+// library and fetches one sound. For each pack, medians over every kana:
+//   first open   - opening it with its full integrity check (a pack the
+//                  program has not yet found sound in this run)
+//   open again   - opening it once it has been found sound (the check is remembered)
+//   fetch        - fetching one picture (fonts) or one sound (voices) from the open pack
+//   plain file   - opening and reading the same bytes from a file of their own
+//   decode       - decoding the fetched picture (fonts)
+// All files are in the page cache: these are the program's own costs.
 //
 //   library_bench [PACKS_DIR]
 #include "catalogue/kana_catalogue.h"
@@ -9,7 +17,10 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -18,20 +29,7 @@ namespace {
 double medianUs(std::vector<double> samples)
 {
     std::sort(samples.begin(), samples.end());
-    return samples.empty() ? 0 : samples[samples.size() / 2];
-}
-
-// One line of the table; a negative figure is printed as "-".
-void printRow(const QString &library, const QString &dir, double openUs, double fetchUs,
-              double frameUs)
-{
-    const auto figure = [](double us) {
-        return us < 0 ? QStringLiteral("-") : QString::number(us, 'f', 0);
-    };
-    const QString file = ResourceLibrary::packFileName(library);
-    std::printf("%-14s %10lld %12s %14s %14s\n", qPrintable(file),
-                QFileInfo(dir + "/" + file).size(), qPrintable(figure(openUs)),
-                qPrintable(figure(fetchUs)), qPrintable(figure(frameUs)));
+    return samples.empty() ? -1 : samples[samples.size() / 2];
 }
 
 template <typename F> double timeUs(F &&f)
@@ -39,7 +37,44 @@ template <typename F> double timeUs(F &&f)
     QElapsedTimer timer;
     timer.start();
     f();
-    return timer.nsecsElapsed() / 1000.0;
+    return double(timer.nsecsElapsed()) / 1000.0;
+}
+
+QString figure(double us)
+{
+    return us < 0 ? QStringLiteral("-") : QString::number(us, 'f', us < 100 ? 1 : 0);
+}
+
+struct Row
+{
+    QString library;
+    std::vector<double> firstOpens, opens, fetches, plainReads, decodes;
+};
+
+void printRow(const QString &dir, const Row &row)
+{
+    const QString file = ResourceLibrary::packFileName(row.library);
+    std::printf("| %s | %lld | %s | %s | %s | %s | %s |\n", qPrintable(file),
+                QFileInfo(dir + "/" + file).size(), qPrintable(figure(medianUs(row.firstOpens))),
+                qPrintable(figure(medianUs(row.opens))), qPrintable(figure(medianUs(row.fetches))),
+                qPrintable(figure(medianUs(row.plainReads))),
+                qPrintable(figure(medianUs(row.decodes))));
+}
+
+// The same bytes from a file of their own, opened and read whole.
+double plainReadUs(const QString &path)
+{
+    return timeUs([&] {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            file.readAll();
+    });
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 } // namespace
 
@@ -50,12 +85,14 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const QString dir =
         argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(MIRAVEL_BENCH_PACKS_DIR);
-    std::printf("%-14s %10s %12s %14s %14s\n", "pack", "bytes", "open (us)", "picture (us)",
-                "frame+open (us)");
+    QTemporaryDir plain;
+    if (!plain.isValid())
+        return 1;
+    std::printf("| pack | bytes | first open (µs) | open again (µs) | fetch (µs) | same bytes, "
+                "plain file (µs) | decode picture (µs) |\n|---|---|---|---|---|---|---|\n");
     for (Syllabary syllabary : {Syllabary::Hiragana, Syllabary::Katakana}) {
         for (KanaFont font : {KanaFont::Font1, KanaFont::Font2}) {
-            const QString name = ResourceNames::fontLibrary(syllabary, font);
-            std::vector<double> opens, pictures, frames;
+            Row row{ResourceNames::fontLibrary(syllabary, font), {}, {}, {}, {}, {}};
             // As in the program's library slot: each unchanged pack is checked in full once.
             PackChecks checks;
             for (int round = 0; round < 3; ++round) {
@@ -63,41 +100,64 @@ int main(int argc, char **argv)
                     const GridCell cell = GridCell::fromIndex(index);
                     if (KanaCatalogue::isEmpty(cell))
                         continue;
-                    const std::string_view romaji = KanaCatalogue::romaji(cell);
+                    const QString picture =
+                        ResourceNames::stillPicture(KanaCatalogue::romaji(cell));
+                    if (index % 8 == 1) {
+                        PackChecks fresh;
+                        row.firstOpens.push_back(
+                            timeUs([&] { ResourceLibrary::open(dir, row.library, &fresh); }));
+                    }
                     std::unique_ptr<ResourceLibrary> library;
-                    opens.push_back(
-                        timeUs([&] { library = ResourceLibrary::open(dir, name, &checks); }));
+                    row.opens.push_back(timeUs(
+                        [&] { library = ResourceLibrary::open(dir, row.library, &checks); }));
                     if (!library) {
-                        std::fprintf(stderr, "%s does not open in %s\n", qPrintable(name),
+                        std::fprintf(stderr, "%s does not open in %s\n", qPrintable(row.library),
                                      qPrintable(dir));
                         return 1;
                     }
-                    pictures.push_back(
-                        timeUs([&] { library->picture(ResourceNames::stillPicture(romaji)); }));
-                    const int last = KanaCatalogue::lastFrame(cell, syllabary);
-                    frames.push_back(timeUs([&] {
-                        auto again = ResourceLibrary::open(dir, name, &checks);
-                        again->picture(ResourceNames::framePicture(romaji, last));
-                    }));
+                    QByteArray bytes;
+                    row.fetches.push_back(timeUs([&] { bytes = library->data(picture); }));
+                    row.decodes.push_back(timeUs([&] { QImage::fromData(bytes, "PNG"); }));
+                    const QString path = plain.filePath(row.library + picture + ".png");
+                    if (round == 0 && !writeFile(path, bytes))
+                        return 1;
+                    row.plainReads.push_back(plainReadUs(path));
                 }
             }
-            printRow(name, dir, medianUs(opens), medianUs(pictures), medianUs(frames));
+            printRow(dir, row);
         }
     }
     for (Voice voice : {Voice::Mixed, Voice::Male, Voice::Female}) {
-        const QString name = ResourceNames::voiceLibrary(voice);
-        std::vector<double> fetches;
-        auto library = ResourceLibrary::open(dir, name);
-        if (!library) {
-            std::fprintf(stderr, "%s does not open in %s\n", qPrintable(name), qPrintable(dir));
-            return 1;
+        Row row{ResourceNames::voiceLibrary(voice), {}, {}, {}, {}, {}};
+        PackChecks checks;
+        for (int round = 0; round < 3; ++round) {
+            for (int index = 1; index <= KanaCatalogue::kCells; ++index) {
+                const GridCell cell = GridCell::fromIndex(index);
+                if (KanaCatalogue::isEmpty(cell))
+                    continue;
+                if (index % 8 == 1) {
+                    PackChecks fresh;
+                    row.firstOpens.push_back(
+                        timeUs([&] { ResourceLibrary::open(dir, row.library, &fresh); }));
+                }
+                std::unique_ptr<ResourceLibrary> library;
+                row.opens.push_back(
+                    timeUs([&] { library = ResourceLibrary::open(dir, row.library, &checks); }));
+                if (!library) {
+                    std::fprintf(stderr, "%s does not open in %s\n", qPrintable(row.library),
+                                 qPrintable(dir));
+                    return 1;
+                }
+                const QString sound = ResourceNames::cellSound(cell);
+                QByteArray bytes;
+                row.fetches.push_back(timeUs([&] { bytes = library->data(sound); }));
+                const QString path = plain.filePath(row.library + sound + ".snd");
+                if (round == 0 && !writeFile(path, bytes))
+                    return 1;
+                row.plainReads.push_back(plainReadUs(path));
+            }
         }
-        for (int index = 1; index <= KanaCatalogue::kCells; ++index) {
-            const GridCell cell = GridCell::fromIndex(index);
-            if (!KanaCatalogue::isEmpty(cell))
-                fetches.push_back(timeUs([&] { library->data(ResourceNames::cellSound(cell)); }));
-        }
-        printRow(name, dir, -1, medianUs(fetches), -1);
+        printRow(dir, row);
     }
     return 0;
 }

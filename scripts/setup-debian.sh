@@ -25,6 +25,8 @@ packages=(
     xvfb xauth xdotool x11-utils imagemagick
     # checks of the desktop entry and the AppStream metainfo
     desktop-file-utils appstream
+    # the leak check of a session of the program
+    valgrind
 )
 
 missing=()

@@ -213,7 +213,7 @@ void TFORMabout::RxLabel4Click()
     // The jingle plays to its end before the window does anything else.
     const QByteArray jingle = builtInSound(QStringLiteral("KRUSTY"));
     m_services.sound.playData(jingle);
-    m_gate->holdFor(durationMs(jingle));
+    m_gate->holdFor(builtInSoundDurationMs(QStringLiteral("KRUSTY")));
 }
 
 void TFORMabout::UhwLabel1Click()

@@ -3,6 +3,7 @@
 #include "about/about_texts.h"
 #include "builtin/builtin_sounds.h"
 #include "platform/resources/pack_format.h"
+#include "platform/sound/sound_file.h"
 #include "platform/widgets/rx_label.h"
 #include "platform/widgets/sr_gradient.h"
 #include "platform/widgets/uhw_label.h"

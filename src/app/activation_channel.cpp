@@ -1,12 +1,13 @@
 #include "app/activation_channel.h"
 
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QFile>
 #include <QRegularExpression>
+#include <QSocketNotifier>
 #include <QtEndian>
 #include <cerrno>
 #include <cstring>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -60,33 +61,133 @@ bool post(const QString &serverName, int timeoutMs)
     return sent;
 }
 
-namespace {
-
-void readMessage(QLocalSocket *socket, const std::function<void()> &onActivation)
-{
-    if (socket->bytesAvailable() < kMessageSize)
-        return;
-    const bool wellFormed = socket->read(kMessageSize) == message();
-    socket->abort();
-    if (wellFormed)
-        onActivation();
-}
-
-} // namespace
-
-void serve(QLocalServer &server, std::function<void()> onActivation)
-{
-    QObject::connect(&server, &QLocalServer::newConnection, &server,
-                     [&server, onActivation = std::move(onActivation)] {
-                         while (QLocalSocket *socket = server.nextPendingConnection()) {
-                             socket->setReadBufferSize(kMessageSize);
-                             QObject::connect(socket, &QLocalSocket::disconnected, socket,
-                                              &QObject::deleteLater);
-                             QObject::connect(
-                                 socket, &QLocalSocket::readyRead, socket,
-                                 [socket, onActivation] { readMessage(socket, onActivation); });
-                         }
-                     });
-}
-
 } // namespace ActivationChannel
+
+ActivationServer::ActivationServer(QObject *parent) : QObject(parent) {}
+
+ActivationServer::~ActivationServer()
+{
+    close();
+}
+
+bool ActivationServer::listen(const QString &name)
+{
+    close();
+    const QByteArray path = QFile::encodeName(name);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.isEmpty() || path.size() >= int(sizeof address.sun_path)) {
+        errno = ENAMETOOLONG;
+        return false;
+    }
+    std::memcpy(address.sun_path, path.constData(), path.size());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return false;
+    // The file is made in the user's private runtime directory and then
+    // closed to everyone else as well.
+    const bool bound =
+        ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    if (!bound || ::chmod(path.constData(), S_IRUSR | S_IWUSR) != 0 ||
+        ::listen(fd, ActivationServer::kMaxConnections) != 0) {
+        const int error = errno;
+        if (bound) // a file in the way (bind failed) is left as it is
+            ::unlink(path.constData());
+        ::close(fd);
+        errno = error;
+        return false;
+    }
+    m_fd = fd;
+    m_path = path;
+    m_notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, [this] { acceptConnections(); });
+    return true;
+}
+
+void ActivationServer::close()
+{
+    while (!m_connections.empty())
+        drop(m_connections.begin()->first);
+    if (m_fd < 0)
+        return;
+    delete m_notifier;
+    m_notifier = nullptr;
+    ::close(m_fd);
+    m_fd = -1;
+    ::unlink(m_path.constData());
+    m_path.clear();
+}
+
+bool ActivationServer::removeServer(const QString &name)
+{
+    errno = 0;
+    return ::unlink(QFile::encodeName(name).constData()) == 0 || errno == ENOENT;
+}
+
+void ActivationServer::acceptConnections()
+{
+    for (;;) {
+        const int fd = ::accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0)
+            return; // EAGAIN: none left; anything else: the next one is tried on the next wake
+        ucred peer{};
+        socklen_t size = sizeof peer;
+        if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 ||
+            peer.uid != ::geteuid()) {
+            ::close(fd);
+            continue;
+        }
+        if (int(m_connections.size()) >= kMaxConnections) {
+            auto oldest = m_connections.begin();
+            for (auto it = m_connections.begin(); it != m_connections.end(); ++it) {
+                if (it->second.order < oldest->second.order)
+                    oldest = it;
+            }
+            drop(oldest->first);
+        }
+        Connection &connection = m_connections[fd];
+        connection.order = ++m_accepted;
+        connection.notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+        connect(connection.notifier, &QSocketNotifier::activated, this,
+                [this, fd] { readFrom(fd); });
+        // Bytes sent before the connection was accepted are read now.
+        readFrom(fd);
+    }
+}
+
+void ActivationServer::readFrom(int fd)
+{
+    const auto it = m_connections.find(fd);
+    if (it == m_connections.end())
+        return;
+    QByteArray &bytes = it->second.bytes;
+    const int wanted = ActivationChannel::kMessageSize - int(bytes.size());
+    char buffer[ActivationChannel::kMessageSize];
+    ssize_t n;
+    do {
+        n = ::recv(fd, buffer, size_t(wanted), 0);
+    } while (n < 0 && errno == EINTR);
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+        return;
+    if (n <= 0) { // the peer has gone, or the socket failed
+        drop(fd);
+        return;
+    }
+    bytes.append(buffer, n);
+    if (bytes.size() < ActivationChannel::kMessageSize)
+        return;
+    const bool wellFormed = bytes == ActivationChannel::message();
+    drop(fd);
+    if (wellFormed)
+        emit activated();
+}
+
+void ActivationServer::drop(int fd)
+{
+    const auto it = m_connections.find(fd);
+    if (it == m_connections.end())
+        return;
+    delete it->second.notifier;
+    m_connections.erase(it);
+    ::close(fd);
+}

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLibrary>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -98,6 +99,18 @@ void InstallTreeTest::treeHoldsEverythingInTheStandardPlaces()
         QVERIFY2(files.contains(file), qPrintable(file + " is missing from\n" + files.join('\n')));
     QVERIFY(QFileInfo(m_prefix + "/bin/miravel").isExecutable());
 
+    // The sound output module, where the program looks for it from its own
+    // place, loads from the moved tree.
+    const QString module = QDir::cleanPath(m_prefix + QStringLiteral("/bin/") +
+                                           QStringLiteral(MIRAVEL_MODULE_DIR_FROM_BIN) +
+                                           QStringLiteral("/miravel_audio.so"));
+    QVERIFY2(QFileInfo::exists(module),
+             qPrintable(module + " is missing from\n" + files.join('\n')));
+    QLibrary library(module);
+    QVERIFY2(library.load(), qPrintable(library.errorString()));
+    QVERIFY(library.resolve("miravel_create_sound_player"));
+    QVERIFY(library.resolve("miravel_create_tones"));
+
     // The icons are the sizes their directories say.
     for (int size : {16, 24, 32, 48, 64, 128, 256}) {
         const QImage icon(QStringLiteral("%1/share/icons/hicolor/%2x%2/apps/%3.png")
@@ -136,9 +149,11 @@ void InstallTreeTest::movedTreeStartsAndFindsItsPacks()
 {
     QTemporaryDir runtimeDir;
     QTemporaryDir startDir;
-    QVERIFY(runtimeDir.isValid() && startDir.isValid());
+    QTemporaryDir dataDir; // its progress record, not the user's
+    QVERIFY(runtimeDir.isValid() && startDir.isValid() && dataDir.isValid());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataDir.path());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     QProcess miravel;
     miravel.setProcessEnvironment(environment);

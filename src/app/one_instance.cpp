@@ -4,7 +4,6 @@
 #include "app/runtime_dir.h"
 
 #include <QDir>
-#include <QLocalServer>
 #include <QRandomGenerator>
 #include <atomic>
 #include <cerrno>
@@ -74,9 +73,8 @@ OneInstance::Role OneInstance::claim(const QByteArray &commandLine)
 
 void OneInstance::listen()
 {
-    m_server = new QLocalServer(this);
     // Only this user may connect.
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    m_server = new ActivationServer(this);
     do {
         m_id = QRandomGenerator::system()->generate();
     } while (m_id == 0);
@@ -84,9 +82,8 @@ void OneInstance::listen()
 
     if (!m_system.listen(*m_server, serverName()))
         fail(kCreateWindow);
-    ActivationChannel::serve(*m_server, [this] {
-        emit activated(blockIsWhole() ? readCommandLine() : QByteArray());
-    });
+    connect(m_server, &ActivationServer::activated, this,
+            [this] { emit activated(blockIsWhole() ? readCommandLine() : QByteArray()); });
     publishId(m_id);
 }
 

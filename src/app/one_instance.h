@@ -7,7 +7,7 @@
 #include <QString>
 #include <stdexcept>
 
-class QLocalServer;
+class ActivationServer;
 
 // A failed guard set-up; text() is what the "Application Error" box shows.
 class OneInstanceError : public std::runtime_error
@@ -82,6 +82,6 @@ private:
     QByteArray m_runtimeDir;
     int m_fd = -1;
     unsigned char *m_block = nullptr;
-    QLocalServer *m_server = nullptr;
+    ActivationServer *m_server = nullptr;
     quint32 m_id = 0;
 };

@@ -62,7 +62,7 @@ public:
     {
         return !fails("class", EBUSY) && OneInstanceSystem::removeServer(name);
     }
-    bool listen(QLocalServer &server, const QString &name) override
+    bool listen(ActivationServer &server, const QString &name) override
     {
         return !fails("listen", EADDRINUSE) && OneInstanceSystem::listen(server, name);
     }

@@ -112,10 +112,10 @@ void OneInstanceStressTest::fiftyCopiesTenRounds()
                 survivor = copy.get();
                 continue;
             }
-            QVERIFY2(copy->process().exitStatus() == QProcess::NormalExit &&
-                         copy->process().exitCode() == 0,
-                     qPrintable(where + QString::fromLocal8Bit(
-                                            copy->process().readAllStandardError())));
+            QVERIFY2(
+                copy->process().exitStatus() == QProcess::NormalExit &&
+                    copy->process().exitCode() == 0,
+                qPrintable(where + QString::fromLocal8Bit(copy->process().readAllStandardError())));
             QVERIFY2(copy->lines().isEmpty(), qPrintable(where + copy->lines().join(' ')));
         }
         QCOMPARE(survivor->waitForLine("first"), QByteArray("first"));
@@ -176,13 +176,15 @@ void OneInstanceStressTest::blockThatIsNoFile_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QByteArray>("text");
     QTest::newRow("directory") << "directory"
-                               << QByteArray("OneInstance failed to create file mapping, Error #21");
+                               << QByteArray(
+                                      "OneInstance failed to create file mapping, Error #21");
     QTest::newRow("link") << "link"
                           << QByteArray("OneInstance failed to create file mapping, Error #40");
     QTest::newRow("dangling link")
         << "dangling link" << QByteArray("OneInstance failed to create file mapping, Error #40");
     QTest::newRow("named pipe") << "named pipe"
-                                << QByteArray("OneInstance failed to create file mapping, Error #13");
+                                << QByteArray(
+                                       "OneInstance failed to create file mapping, Error #13");
 }
 
 // Something else under the block's name is never followed, opened for use
@@ -246,9 +248,9 @@ void OneInstanceStressTest::blockOfAnotherUser()
     auto copy = start();
     QVERIFY(copy->process().waitForFinished(kHangMs));
     QCOMPARE(copy->process().exitCode(), 1);
-    QCOMPARE(copy->lines(), QList<QByteArray>{
-                                "Application Error: OneInstance failed to create file mapping, "
-                                "Error #13"});
+    QCOMPARE(copy->lines(),
+             QList<QByteArray>{"Application Error: OneInstance failed to create file mapping, "
+                               "Error #13"});
     struct stat st;
     QVERIFY(::stat(path.constData(), &st) == 0);
     QCOMPARE(st.st_uid, kNobody);

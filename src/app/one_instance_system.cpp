@@ -1,6 +1,6 @@
 #include "app/one_instance_system.h"
 
-#include <QLocalServer>
+#include "app/activation_channel.h"
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -39,11 +39,10 @@ int OneInstanceSystem::close(int fd)
 
 bool OneInstanceSystem::removeServer(const QString &name)
 {
-    errno = 0;
-    return QLocalServer::removeServer(name);
+    return ActivationServer::removeServer(name);
 }
 
-bool OneInstanceSystem::listen(QLocalServer &server, const QString &name)
+bool OneInstanceSystem::listen(ActivationServer &server, const QString &name)
 {
     errno = 0;
     return server.listen(name);

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <sys/types.h>
 
-class QLocalServer;
+class ActivationServer;
 
 // The system calls the single-instance guard makes. Each returns what the
 // call itself returns and leaves errno as the call left it, so tests can
@@ -24,7 +24,7 @@ public:
     // Removes a channel name a crashed copy left behind; false with errno set on failure.
     virtual bool removeServer(const QString &name);
     // Starts listening on name; false with errno set on failure.
-    virtual bool listen(QLocalServer &server, const QString &name);
+    virtual bool listen(ActivationServer &server, const QString &name);
 
     // The calls as they are.
     static OneInstanceSystem &real();

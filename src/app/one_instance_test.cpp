@@ -3,7 +3,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QLocalServer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -68,7 +67,7 @@ public:
     {
         return !fails("class") && OneInstanceSystem::removeServer(name);
     }
-    bool listen(QLocalServer &server, const QString &name) override
+    bool listen(ActivationServer &server, const QString &name) override
     {
         return !fails("listen") && OneInstanceSystem::listen(server, name);
     }
@@ -113,6 +112,7 @@ private slots:
     void failures();
     void tearDownReleasesEverything();
     void staleChannelsRemoved();
+    void silentConnectionsDoNotBlockTheChannel();
 
 private:
     QByteArray readBlock() const;
@@ -332,6 +332,47 @@ void OneInstanceTest::staleChannelsRemoved()
     OneInstance second;
     QCOMPARE(second.claim("again"), OneInstance::Role::SecondCopy);
     QTRY_COMPARE(activated.count(), 1);
+}
+
+// Connections that never send their bytes are held up to a limit and then
+// dropped, oldest first: they cannot use up the program's files, and a
+// genuine second copy still gets through.
+void OneInstanceTest::silentConnectionsDoNotBlockTheChannel()
+{
+    OneInstance first;
+    first.claim("miravel");
+    first.listen();
+    QSignalSpy activated(&first, &OneInstance::activated);
+    const QByteArray name = QFile::encodeName(first.serverName());
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, name.constData(), name.size());
+    std::vector<int> silent;
+    for (int batch = 0; batch < 2; ++batch) {
+        for (int k = 0; k < ActivationServer::kMaxConnections; ++k) {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            QVERIFY(fd >= 0);
+            silent.push_back(fd);
+            QVERIFY(::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0);
+        }
+        // The server's loop takes the batch in; nothing of it is heard.
+        QTest::qWait(20);
+    }
+    QCOMPARE(activated.count(), 0);
+    OneInstance second;
+    QCOMPARE(second.claim("/usr/bin/miravel --again"), OneInstance::Role::SecondCopy);
+    QTRY_COMPARE(activated.count(), 1);
+    QCOMPARE(activated.at(0).at(0).toByteArray(), QByteArray("/usr/bin/miravel --again"));
+    const auto closedByServer = [](int fd) {
+        char byte;
+        return ::recv(fd, &byte, 1, MSG_DONTWAIT) == 0;
+    };
+    const int kept = ActivationServer::kMaxConnections - 1; // the genuine one took a place
+    for (int k = 0; k < int(silent.size()); ++k)
+        QVERIFY2(closedByServer(silent[k]) == (k < int(silent.size()) - kept),
+                 qPrintable(QString::number(k)));
+    for (int fd : silent)
+        ::close(fd);
 }
 
 QTEST_GUILESS_MAIN(OneInstanceTest)

@@ -1,4 +1,4 @@
-// The built-in sound, from a program linked only to builtin_sounds and platform.
+// The built-in sound, from a program linked only to builtin_sounds and the sound codec.
 #include "builtin/builtin_sounds.h"
 #include "platform/sound/sound_file.h"
 
@@ -75,6 +75,10 @@ void BuiltinSoundsTest::krustyIsEightBitMonoAt11025()
     QCOMPARE(format.bitsPerSample, 8);
     QCOMPARE(format.data.size(), 37200);
     QCOMPARE(durationMs(wav), 37200 * 1000.0 / 11025);
+    // Read from the header alone, the same as decoded.
+    QCOMPARE(builtInSoundDurationMs(QStringLiteral("KRUSTY")), durationMs(wav));
+    QCOMPARE(builtInSoundDurationMs(QStringLiteral("krusty")), durationMs(wav));
+    QCOMPARE(builtInSoundDurationMs(QStringLiteral("BLEEP")), 0.0);
 }
 
 void BuiltinSoundsTest::krustyIsAudibleWithoutClicks()

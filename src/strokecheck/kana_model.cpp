@@ -105,6 +105,8 @@ KanaModel::KanaModel(Syllabary syllabary, const KanaStrokes &strokes, const QStr
                     unit.variants << EndVariant{
                         fraction, resample(endedAt(stroke.parts[part], fraction, &tail), true)};
                 }
+                // Every kana's models stay in memory: the lists keep no room to grow.
+                unit.variants.squeeze();
             }
             m_units << unit;
             for (const QPointF &p : stroke.parts[part])
@@ -123,6 +125,8 @@ KanaModel::KanaModel(Syllabary syllabary, const KanaStrokes &strokes, const QStr
             m_joined << (first + join <= count ? resample(joined(lines), true) : Curve{});
         }
     }
+    m_units.squeeze();
+    m_joined.squeeze();
 }
 
 const Curve *KanaModel::joinedUnits(int first, int count) const

@@ -86,8 +86,7 @@ void StrokeTemplates::add(Syllabary syllabary, const QString &font, const Stroke
         QList<int> joinable;
         for (int stroke : acceptedJoins(syllabary, romaji))
             joinable << stroke - 1;
-        m_models.push_back(std::make_unique<KanaModel>(syllabary, *strokes, font, joinable));
-        m_byKana[key(syllabary, romaji)] << m_models.back().get();
+        m_sources[key(syllabary, romaji)] << Source{syllabary, font, *strokes, joinable};
         if (!order.contains(romaji))
             order << romaji;
     }
@@ -95,7 +94,19 @@ void StrokeTemplates::add(Syllabary syllabary, const QString &font, const Stroke
 
 QList<const KanaModel *> StrokeTemplates::models(Syllabary syllabary, const QString &romaji) const
 {
-    return m_byKana.value(key(syllabary, romaji.toUpper()));
+    const QString kana = key(syllabary, romaji.toUpper());
+    if (const auto made = m_byKana.constFind(kana); made != m_byKana.cend())
+        return *made;
+    const auto sources = m_sources.constFind(kana);
+    if (sources == m_sources.cend())
+        return {};
+    QList<const KanaModel *> &models = m_byKana[kana];
+    for (const Source &source : *sources) {
+        m_models.push_back(std::make_unique<KanaModel>(source.syllabary, source.strokes,
+                                                       source.font, source.joinable));
+        models << m_models.back().get();
+    }
+    return models;
 }
 
 QStringList StrokeTemplates::romajiInOrder(Syllabary syllabary) const

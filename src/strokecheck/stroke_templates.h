@@ -10,7 +10,10 @@
 
 // Every kana's models: for each syllabary the strokes of each font, plus
 // the joins learners commonly make that some fonts print (き and さ with
-// their last strokes run together).
+// their last strokes run together). A kana's models are made at their first
+// request and kept: a learner's session grades a few kana, and the models of
+// all of them would take some megabytes and a noticeable wait. Not for use
+// from more than one thread at a time.
 class StrokeTemplates
 {
 public:
@@ -29,8 +32,11 @@ public:
     bool addText(Syllabary syllabary, const QString &font, const QString &text, QString *error);
     void add(Syllabary syllabary, const QString &font, const StrokeFile &file);
 
-    // The models of one kana, in the order the fonts were added.
+    // The models of one kana, in the order the fonts were added; made now
+    // if they have not been yet, then kept as long as the templates.
     QList<const KanaModel *> models(Syllabary syllabary, const QString &romaji) const;
+    // How many kana have had their models made so far.
+    int madeKanaCount() const { return int(m_byKana.size()); }
     QStringList romajiInOrder(Syllabary syllabary) const;
     QStringList fonts() const { return m_fonts; }
 
@@ -38,8 +44,18 @@ public:
     static QList<int> acceptedJoins(Syllabary syllabary, const QString &romaji);
 
 private:
-    std::vector<std::unique_ptr<KanaModel>> m_models;
-    QHash<QString, QList<const KanaModel *>> m_byKana;
+    // One font's strokes of a kana, waiting for its models to be asked for.
+    struct Source
+    {
+        Syllabary syllabary;
+        QString font;
+        KanaStrokes strokes;
+        QList<int> joinable;
+    };
+
+    QHash<QString, QList<Source>> m_sources;
+    mutable std::vector<std::unique_ptr<KanaModel>> m_models;
+    mutable QHash<QString, QList<const KanaModel *>> m_byKana;
     QStringList m_order[2];
     QStringList m_fonts;
 };

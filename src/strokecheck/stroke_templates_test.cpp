@@ -33,6 +33,7 @@ private slots:
     void acceptedJoins();
     void oneFontOnly();
     void badTextIsRefused();
+    void modelsAreMadeAtTheirFirstRequestAndKept();
 };
 
 void StrokeTemplatesTest::everyKanaHasBothFonts_data()
@@ -125,6 +126,32 @@ void StrokeTemplatesTest::badTextIsRefused()
                                QStringLiteral("A あ\n  1,2 x\n"), &error));
     QVERIFY2(error.startsWith(QLatin1String("mine:2:")), qPrintable(error));
     QVERIFY(templates.models(Syllabary::Hiragana, QStringLiteral("A")).isEmpty());
+}
+
+void StrokeTemplatesTest::modelsAreMadeAtTheirFirstRequestAndKept()
+{
+    const StrokeTemplates templates =
+        StrokeTemplates::builtInFonts(StrokeTemplates::builtInFontNames());
+    QCOMPARE(templates.madeKanaCount(), 0);
+    QVERIFY(templates.romajiInOrder(Syllabary::Hiragana).contains(QStringLiteral("KA")));
+
+    const QList<const KanaModel *> first =
+        templates.models(Syllabary::Hiragana, QStringLiteral("ka"));
+    QCOMPARE(first.size(), 2);
+    QCOMPARE(templates.madeKanaCount(), 1);
+    QCOMPARE(first[0]->font(), QStringLiteral("klee"));
+    QCOMPARE(first[1]->font(), QStringLiteral("noto"));
+    // The same models again, and the other syllabary's KA apart.
+    QCOMPARE(templates.models(Syllabary::Hiragana, QStringLiteral("KA")), first);
+    QCOMPARE(templates.madeKanaCount(), 1);
+    const QList<const KanaModel *> katakana =
+        templates.models(Syllabary::Katakana, QStringLiteral("KA"));
+    QCOMPARE(katakana.size(), 2);
+    QCOMPARE(katakana[0]->kana(), QStringLiteral("カ"));
+    QCOMPARE(templates.madeKanaCount(), 2);
+    // No kana of that name: nothing, and nothing made.
+    QVERIFY(templates.models(Syllabary::Hiragana, QStringLiteral("XX")).isEmpty());
+    QCOMPARE(templates.madeKanaCount(), 2);
 }
 
 QTEST_GUILESS_MAIN(StrokeTemplatesTest)

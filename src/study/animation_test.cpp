@@ -1,6 +1,7 @@
 #include "study/testing/study_fixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -46,6 +47,24 @@ void click(TForm1 &form, int k)
     form.findChild<QToolButton *>(QStringLiteral("SpeedButton%1").arg(k))->click();
 }
 
+// The virtual scheduler with every step running a few milliseconds after its
+// time, as a real timer's steps do.
+class LateScheduler : public Scheduler
+{
+public:
+    LateScheduler(VirtualScheduler &inner, double lateMs) : m_inner(inner), m_lateMs(lateMs) {}
+    double nowMs() const override { return m_inner.nowMs(); }
+    TaskId schedule(QObject *context, double delayMs, std::function<void()> task) override
+    {
+        return m_inner.schedule(context, std::max(0.0, delayMs) + m_lateMs, std::move(task));
+    }
+    void cancel(TaskId id) override { m_inner.cancel(id); }
+
+private:
+    VirtualScheduler &m_inner;
+    double m_lateMs;
+};
+
 // The delay between two frames of the stroke animation, written out: a wrong
 // constant in the window must not pass.
 const double d = 849.7;
@@ -69,6 +88,7 @@ private slots:
     void emptyCellDoesNothing();
     void selectionChangeTakesTheNewKana();
     void secondClickRunsWholeThenFirstGoesOn();
+    void aLateTimerDoesNotPushTheFramesAfterIt();
     void closingMidAnimationEndsAfterTheLastFrame();
     void pronunciation_data();
     void pronunciation();
@@ -166,6 +186,23 @@ void AnimationTest::secondClickRunsWholeThenFirstGoesOn()
                                       // the first was due long ago: its frame 3 follows at once
                                       {1000 + 3 * d, {1, 5, 3}},
                                       {1000 + 4 * d, {1, 5, 4}}}));
+}
+
+void AnimationTest::aLateTimerDoesNotPushTheFramesAfterIt()
+{
+    StudyFixture f;
+    LateScheduler late(f.scheduler, 3);
+    Services services{late, f.dialogs, f.sound, f.tones, f.help, f.web, f.services.packsDir};
+    TForm1 form(services, f.settingsPath());
+    form.show();
+    QApplication::setActiveWindow(&form);
+    f.scheduler.runFor(10);
+    QList<double> frames;
+    QObject::connect(&form, &TForm1::displayChanged, &form, [&] { frames << f.scheduler.nowMs(); });
+    const double start = f.scheduler.nowMs();
+    form.ImageAnimateClick(); // A: frames 2 … 4, each step 3 ms after its time
+    QVERIFY(f.scheduler.runUntilIdle());
+    QCOMPARE(frames, (QList<double>{start + d + 3, start + 2 * d + 3, start + 3 * d + 3}));
 }
 
 void AnimationTest::closingMidAnimationEndsAfterTheLastFrame()

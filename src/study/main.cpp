@@ -48,7 +48,6 @@ TForm1::TForm1(Services &services, const QString &settingsPath, QWidget *parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Miravel 3.0"));
-    setWindowIcon(ToolIcons::programIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -98,7 +97,8 @@ void TForm1::createControls()
         auto *button = named(new QToolButton(client), buttonNames[k]);
         button->setGeometry(127, 19 + 24 * k, 25, 25);
         button->setIconSize(QSize(16, 16));
-        button->setFocusPolicy(Qt::NoFocus);
+        button->setFocusPolicy(
+            Qt::TabFocus); // reached by Tab; a click leaves the focus where it was
         connect(button, &QToolButton::clicked, this, handlers[k]);
         m_speedButtons[k] = button;
     }
@@ -207,6 +207,12 @@ bool TForm1::event(QEvent *event)
             m_activationTask = 0;
             FormActivate();
         });
+    }
+    // The icon is for the window manager's frame and task list: its pictures
+    // are read once the window is up, so the showing does not wait for them.
+    if (event->type() == QEvent::Show && !m_iconGiven) {
+        m_iconGiven = true;
+        m_services.scheduler.schedule(this, 0, [this] { setWindowIcon(ToolIcons::programIcon()); });
     }
     return QMainWindow::event(event);
 }

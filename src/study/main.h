@@ -3,6 +3,7 @@
 #include "platform/resources/resource_library.h"
 #include "platform/services.h"
 #include "platform/time/scheduler.h"
+#include "platform/widgets/form_ref.h"
 #include "study/study_host.h"
 #include "study/study_state.h"
 
@@ -30,15 +31,15 @@ class TSlideBar;
 class ToolImage;
 class ModalForm;
 
-// The windows the study window opens; each may be missing (its menu item
-// and tool are then disabled).
+// The windows the study window opens, each made at its first opening or
+// before; each may be missing (its menu item and tool are then disabled).
 struct StudyWindows
 {
-    ModalForm *about = nullptr;       // TFORMabout
-    ModalForm *kanaTable = nullptr;   // TFormHiraganaTable
-    ModalForm *recognition = nullptr; // TFormRecognize
-    ModalForm *drawing = nullptr;     // TFormDraw
-    ModalForm *yooOnTable = nullptr;  // TFormHiraganaTable2
+    FormRef about;       // TFORMabout
+    FormRef kanaTable;   // TFormHiraganaTable
+    FormRef recognition; // TFormRecognize
+    FormRef drawing;     // TFormDraw
+    FormRef yooOnTable;  // TFormHiraganaTable2
 };
 
 // The study window, the program's main window: one row of the kana grid as
@@ -55,7 +56,7 @@ public:
     TForm1(Services &services, const QString &settingsPath, QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // The windows it opens, created after it at start-up.
+    // The windows it opens, created after it (at start-up or at their first opening).
     void setWindows(const StudyWindows &windows);
     // Shows the modeless Progress window beside the study window's frame;
     // Tests, Progress is disabled until it is set.
@@ -198,6 +199,7 @@ private:
     bool m_fontFailed = false;           // the font library failure is reported once
     bool m_closed = false;
     bool m_activationArmed = true;          // the first activation selects column 1
+    bool m_iconGiven = false;               // the window icon is set after the first showing
     Scheduler::TaskId m_activationTask = 0; // the activation waiting for the window to be shown
     // Made at its first use: the stroke data is read then, not at start-up.
     std::unique_ptr<StrokeChecker> m_strokeChecker;

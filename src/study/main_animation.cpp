@@ -8,6 +8,13 @@
 
 using namespace KanaCatalogue;
 
+namespace {
+// A frame step that runs at most this much after its time (the timer's
+// granularity, a busy moment) is on time: the frame after it keeps to the
+// frame delay counted from when this one was due.
+constexpr double kOnTimeMs = 50;
+} // namespace
+
 // The animation shows frames 2 … N of the selected kana, one every frame
 // delay, each taken from the kana selected at that moment. A second click
 // while one runs starts a whole second animation; the first waits and then
@@ -37,6 +44,12 @@ void TForm1::animationStep()
 {
     Animation &current = m_animations.back();
     const int frame = current.frame;
+    // Frames keep to the frame delay between them, however long a frame takes
+    // to show; a step that ran long after its time (it waited for a second
+    // animation) counts the delay afresh from now.
+    const double now = m_services.scheduler.nowMs();
+    const double nextDueMs =
+        (now - current.dueMs <= kOnTimeMs ? current.dueMs : now) + kFrameDelayMs;
     const QString name = ResourceNames::framePicture(romaji(m_state.cell()), frame);
     ResourceLibrary *library = loadFontLibrary();
     if (!library) {
@@ -49,7 +62,7 @@ void TForm1::animationStep()
 
     if (frame < m_animations.back().lastFrame) {
         m_animations.back().frame = frame + 1;
-        m_animations.back().dueMs = m_services.scheduler.nowMs() + kFrameDelayMs;
+        m_animations.back().dueMs = nextDueMs;
         scheduleAnimationStep();
         return;
     }

@@ -2,10 +2,16 @@
 // the about window, all modal, and what the study window does when they close.
 #include "study/main.h"
 
+#include "platform/memory/free_memory.h"
 #include "platform/widgets/modal_form.h"
 #include "study/tool_image.h"
 
 #include <QAction>
+#include <QTimer>
+
+namespace {
+constexpr int kReturnFreedMemoryMs = 500;
+}
 
 void TForm1::setWindows(const StudyWindows &windows)
 {
@@ -21,11 +27,11 @@ void TForm1::setProgressWindow(ProgressOpener opener)
 
 void TForm1::updateWindowCommands()
 {
-    ImageTableLookup->setEnabled(m_windows.kanaTable != nullptr);
-    YooOnTable1->setEnabled(m_windows.yooOnTable != nullptr);
-    Recognition1->setEnabled(m_windows.recognition != nullptr);
-    DrawingTest1->setEnabled(m_windows.drawing != nullptr);
-    AboutthisProgram1->setEnabled(m_windows.about != nullptr);
+    ImageTableLookup->setEnabled(bool(m_windows.kanaTable));
+    YooOnTable1->setEnabled(bool(m_windows.yooOnTable));
+    Recognition1->setEnabled(bool(m_windows.recognition));
+    DrawingTest1->setEnabled(bool(m_windows.drawing));
+    AboutthisProgram1->setEnabled(bool(m_windows.about));
     Progress1->setEnabled(m_progressOpener != nullptr);
 }
 
@@ -36,6 +42,11 @@ void TForm1::openModal(ModalForm *window, std::function<void()> returned)
     *connection = connect(window, &ModalForm::closed, this, [this, connection, returned] {
         disconnect(*connection);
         returned();
+        // What the closed window freed goes back to the system, a moment
+        // later, once its closing has been handled through. Housekeeping,
+        // not a step of the program's behaviour: a plain timer, which the
+        // windows' virtual time does not see.
+        QTimer::singleShot(kReturnFreedMemoryMs, this, &returnFreedMemory);
         // Back in front, where the user left it; the activation that follows
         // selects nothing, since the return steps have run.
         if (isVisible()) {
@@ -87,7 +98,7 @@ void TForm1::ImageTableLookupClick()
     if (!m_windows.kanaTable)
         return;
     m_state.tableChoice = StudyState::kNoTableChoice;
-    openModal(m_windows.kanaTable, [this] {
+    openModal(m_windows.kanaTable.get(), [this] {
         modalReturned();
         updateAlphabetViews();
         LoadRowGlyphs(m_state.row);
@@ -102,7 +113,7 @@ void TForm1::ImageTableLookupClick()
 void TForm1::YooOnTable1Click()
 {
     if (m_windows.yooOnTable)
-        openModal(m_windows.yooOnTable, [this] { modalReturned(); });
+        openModal(m_windows.yooOnTable.get(), [this] { modalReturned(); });
 }
 
 void TForm1::Recognition1Click()
@@ -110,7 +121,7 @@ void TForm1::Recognition1Click()
     if (!m_windows.recognition)
         return;
     hideForModal();
-    openModal(m_windows.recognition, [this] { showAfterModal(); });
+    openModal(m_windows.recognition.get(), [this] { showAfterModal(); });
 }
 
 void TForm1::DrawingTest1Click()
@@ -118,7 +129,7 @@ void TForm1::DrawingTest1Click()
     if (!m_windows.drawing)
         return;
     hideForModal();
-    openModal(m_windows.drawing, [this] { showAfterModal(); });
+    openModal(m_windows.drawing.get(), [this] { showAfterModal(); });
 }
 
 void TForm1::Progress1Click()
@@ -134,6 +145,7 @@ void TForm1::AboutthisProgram1Click()
         return;
     // The about window centres itself at its first showing; later openings
     // keep this place, just right of and below the study window's corner.
-    m_windows.about->move(windowPosition() + QPoint(20, 70));
-    openModal(m_windows.about, [this] { modalReturned(); });
+    ModalForm *about = m_windows.about.get();
+    about->move(windowPosition() + QPoint(20, 70));
+    openModal(about, [this] { modalReturned(); });
 }

@@ -54,14 +54,13 @@ void StudyWindowTest::startShowsRowOne()
     StudyFixture f;
     TForm1 &form = f.start();
     QCOMPARE(form.windowTitle(), "Miravel 3.0");
-    // The icon: a yellow kana on navy.
-    const QImage icon = form.windowIcon().pixmap(64, 64).toImage();
-    QCOMPARE(icon.pixelColor(4, 32), QColor(0, 0, 128));
-    int yellow = 0;
-    for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 64; ++x)
-            yellow += icon.pixelColor(x, y) == QColor(255, 255, 0);
-    QVERIFY(yellow > 100);
+    // The icon: the program's icon as the desktop shows it, at each size it is drawn in.
+    const QImage desktopIcon(QStringLiteral(MIRAVEL_PROGRAM_ICON_64));
+    QVERIFY(!desktopIcon.isNull());
+    QCOMPARE(form.windowIcon().pixmap(64, 64).toImage().convertToFormat(QImage::Format_ARGB32),
+             desktopIcon.convertToFormat(QImage::Format_ARGB32));
+    for (int size : {16, 32, 64})
+        QVERIFY(form.windowIcon().availableSizes().contains(QSize(size, size)));
     QCOMPARE(label(form)->text(), "  A");
     QVERIFY(label(form)->isVisible());
     QCOMPARE(f.shown(), (PictureId{1, 1, 0}));

@@ -136,19 +136,8 @@ namespace ToolIcons {
 QIcon programIcon()
 {
     QIcon icon;
-    for (int size : {16, 32, 64}) {
-        icon.addPixmap(draw(size, [size](QPainter &p) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(0, 0, 128));
-            p.drawRoundedRect(QRectF(0, 0, size, size), size / 6.0, size / 6.0);
-            QFont font(QStringLiteral("Klee One"));
-            font.setPixelSize(int(size * 0.8));
-            font.setBold(true);
-            p.setFont(font);
-            p.setPen(QColor(255, 255, 0));
-            p.drawText(QRectF(0, 0, size, size), Qt::AlignCenter, QStringLiteral("あ"));
-        }));
-    }
+    for (int size : {16, 32, 64})
+        icon.addFile(QStringLiteral(":/icons/program-%1.png").arg(size), QSize(size, size));
     return icon;
 }
 } // namespace ToolIcons

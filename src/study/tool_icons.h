@@ -3,7 +3,7 @@
 #include <QIcon>
 #include <QPixmap>
 
-// The tool bar's pictures and the window icon, drawn in code on transparent backgrounds.
+// The tool bar's pictures, drawn in code on transparent backgrounds, and the window icon.
 namespace ToolIcons {
 QPixmap filmStrip();   // animate, 16 × 16
 QPixmap brush();       // clear the pad, 16 × 16
@@ -11,7 +11,7 @@ QPixmap loudspeaker(); // pronounce, 16 × 16
 QPixmap book();        // kana table, 16 × 16
 QPixmap arrowDown();   // next row, 17 × 17, red
 QPixmap arrowUp();     // previous row, 17 × 17, red
-QIcon programIcon();   // the window icon: a yellow あ on navy
+QIcon programIcon();   // the window icon: the program's icon, at 16, 32 and 64 px
 // The test windows' speaker buttons: a grey speaker with red sound lines,
 // a pale outline while disabled; 16 × 16.
 QIcon speakerButton();

@@ -20,7 +20,7 @@ QToolButton *captionButton(QWidget *parent, const char *name, const QString &cap
     button->setObjectName(QString::fromLatin1(name));
     button->setText(caption);
     button->setGeometry(left, 412, 65, 25);
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::TabFocus); // reached by Tab; a click leaves the focus where it was
     return button;
 }
 } // namespace
@@ -48,7 +48,8 @@ void TFormHiraganaTable::createControls()
         button->setObjectName(QStringLiteral("SpeedButton%1").arg(place.number));
         button->setGeometry(place.left, place.top, 34, 34);
         button->setAutoRaise(true);
-        button->setFocusPolicy(Qt::NoFocus);
+        button->setFocusPolicy(
+            Qt::TabFocus); // reached by Tab; a click leaves the focus where it was
         // Always the hiragana picture, whichever syllabary the study window shows.
         button->setIconSize(QSize(24, 24));
         button->setIcon(QPixmap::fromImage(
@@ -88,14 +89,15 @@ void TFormHiraganaTable::SpeedButton48Click()
     // showing ends, without a pick, once the yoo-on table has closed, so the
     // study window returns only then.
     hide();
-    if (!m_yooOnTable) {
+    ModalForm *yooOnTable = m_yooOnTable.get();
+    if (!yooOnTable) {
         close();
         return;
     }
     auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = connect(m_yooOnTable, &ModalForm::closed, this, [this, connection] {
+    *connection = connect(yooOnTable, &ModalForm::closed, this, [this, connection] {
         disconnect(*connection);
         close();
     });
-    m_yooOnTable->showModal();
+    yooOnTable->showModal();
 }

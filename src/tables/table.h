@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/widgets/form_ref.h"
 #include "platform/widgets/modal_form.h"
 
 #include <QList>
@@ -20,7 +21,7 @@ public:
     explicit TFormHiraganaTable(StudyHost &host, QWidget *parent = nullptr);
 
     // The yoo-on table that "&More ..." opens; it is created after this window.
-    void setYooOnTable(ModalForm *yooOnTable) { m_yooOnTable = yooOnTable; }
+    void setYooOnTable(FormRef yooOnTable) { m_yooOnTable = std::move(yooOnTable); }
 
 public slots:
     void FormActivate();
@@ -33,7 +34,7 @@ private:
     void createControls();
 
     StudyHost &m_host;
-    ModalForm *m_yooOnTable = nullptr;
+    FormRef m_yooOnTable;
 
     QList<QToolButton *>
         m_kanaButtons; // SpeedButton1 … SpeedButton46, SpeedButton49 … SpeedButton73

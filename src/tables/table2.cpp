@@ -45,7 +45,8 @@ void TFormHiraganaTable2::createControls()
         button->setObjectName(QStringLiteral("SpeedButton%1").arg(place.position));
         button->setGeometry(place.left, place.top, 68, 34);
         button->setAutoRaise(true);
-        button->setFocusPolicy(Qt::NoFocus);
+        button->setFocusPolicy(
+            Qt::TabFocus); // reached by Tab; a click leaves the focus where it was
         button->setIconSize(QSize(48, 24));
         button->setIcon(QPixmap::fromImage(
             builtInPicture(ResourceNames::yooOnPicture(YooOnPosition{place.position}))));
@@ -60,7 +61,8 @@ void TFormHiraganaTable2::createControls()
     SpeedButton34->setObjectName(QStringLiteral("SpeedButton34"));
     SpeedButton34->setText(QStringLiteral("&Close"));
     SpeedButton34->setGeometry(376, 256, 65, 25);
-    SpeedButton34->setFocusPolicy(Qt::NoFocus);
+    SpeedButton34->setFocusPolicy(
+        Qt::TabFocus); // reached by Tab; a click leaves the focus where it was
     connect(SpeedButton34, &QToolButton::clicked, this, &TFormHiraganaTable2::SpeedButton34Click);
 
     // The caption panel: a raised panel with the name in large black letters.

@@ -1,6 +1,8 @@
+#include "platform/help/help_viewer_on_demand.h"
 #include "platform/help/help_viewer_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QScrollBar>
@@ -61,6 +63,7 @@ private slots:
     void missingFileIsReportedInTheWindow();
     void showingAgainBringsTheSameWindowBack();
     void localLinksStayAndWebLinksGoToTheDesktop();
+    void theWindowOnDemandIsMadeAtTheFirstHelp();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -187,6 +190,40 @@ void HelpViewerWindowTest::localLinksStayAndWebLinksGoToTheDesktop()
     back->trigger();
     QCOMPARE(browser->source().fragment(), QString());
     QVERIFY(m_viewer->findChild<QAction *>("helpForward")->isEnabled());
+}
+
+void HelpViewerWindowTest::theWindowOnDemandIsMadeAtTheFirstHelp()
+{
+    const auto helpWindows = [] {
+        int count = 0;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            count += widget->objectName() == QLatin1String("HelpViewer");
+        return count;
+    };
+    m_viewer.reset();
+    HelpViewerOnDemand help(m_dir->path());
+    QCOMPARE(helpWindows(), 0);
+    QVERIFY(!help.window());
+
+    help.showHelp("Miravel.HLP", 2);
+    QCOMPARE(helpWindows(), 1);
+    HelpViewerWindow *window = help.window();
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(window->browser()->source().fragment(), QString("context-2"));
+
+    // Shown again while it is open, it is the same window.
+    help.showHelp("Miravel.HLP", 0);
+    QCOMPARE(help.window(), window);
+    QCOMPARE(window->browser()->source().fragment(), QString());
+
+    // Closed, it goes with its pages; the next help makes a new one.
+    window->close();
+    QTRY_VERIFY(!help.window());
+    QCOMPARE(helpWindows(), 0);
+    help.showHelp("Miravel.HLP", 3);
+    QCOMPARE(helpWindows(), 1);
+    QVERIFY(help.window() && help.window()->isVisible());
+    QCOMPARE(help.window()->browser()->source().fragment(), QString("context-3"));
 }
 
 QTEST_MAIN(HelpViewerWindowTest)

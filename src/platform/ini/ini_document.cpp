@@ -1,5 +1,7 @@
 #include "platform/ini/ini_document.h"
 
+#include <QStringDecoder>
+
 namespace {
 
 const QByteArray kUtf8Bom("\xEF\xBB\xBF");
@@ -50,9 +52,18 @@ std::optional<Entry> entryOf(const QByteArray &line)
     return Entry{trimmed(text.left(equals)), trimmed(text.mid(equals + 1))};
 }
 
+// Text of the file as it stands: a U+FEFF at the start of a name or a value
+// is part of it (QString::fromUtf8 would drop it as a byte order mark).
+QString decoded(const QByteArray &bytes)
+{
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                       QStringConverter::Flag::ConvertInitialBom);
+    return decoder(bytes);
+}
+
 bool sameName(const QByteArray &bytes, const QString &name)
 {
-    return QString::fromUtf8(bytes).compare(name, Qt::CaseInsensitive) == 0;
+    return decoded(bytes).compare(name, Qt::CaseInsensitive) == 0;
 }
 
 QString withoutQuotes(const QString &value)
@@ -128,7 +139,7 @@ std::optional<QString> IniDocument::value(const QString &section, const QString 
     const Match match = find(section, key);
     if (match.keyLine < 0)
         return std::nullopt;
-    return withoutQuotes(QString::fromUtf8(entryOf(m_lines[match.keyLine].text)->value));
+    return withoutQuotes(decoded(entryOf(m_lines[match.keyLine].text)->value));
 }
 
 void IniDocument::endLastLine(int index)

@@ -88,6 +88,16 @@ void IniFileWriteTest::writesOneKey_data()
     QTest::newRow("appended at the end of its section")
         << true << QByteArray("[parameters]\nfont=a\n\n\n[later]\nx=1\n") << "audio"
         << "true" << QByteArray("[parameters]\nfont=a\naudio=true\n\n\n[later]\nx=1\n");
+    // A byte order mark is only one at the very start of the file: inside,
+    // it is a character of the name or the value like any other.
+    QTest::newRow("key starting with U+FEFF")
+        << true << QByteArray("[parameters]\nfont=a\n") << QStringLiteral("\uFEFFfont") << "x"
+        << QByteArray("[parameters]\nfont=a\n\xEF\xBB\xBF"
+                      "font=x\n");
+    QTest::newRow("value starting with U+FEFF")
+        << true << QByteArray("[parameters]\nfont=a\n") << "font" << QStringLiteral("\uFEFFb")
+        << QByteArray("[parameters]\nfont=\xEF\xBB\xBF"
+                      "b\n");
     QTest::newRow("appended to an empty section")
         << true << QByteArray("[parameters]\n[later]\n") << "audio"
         << "true" << QByteArray("[parameters]\naudio=true\n[later]\n");

@@ -3,8 +3,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include "platform/sound/sound_file.h" // durationMs() for callers that wait out a built-in sound
-
 class ResourceLibrary;
 
 // Plays sounds asynchronously: play() returns at once and a new sound cuts
@@ -17,8 +15,8 @@ public:
     // Plays the sound called name (any case) from library; a missing name plays the default alert.
     virtual void play(const ResourceLibrary &library, const QString &name) = 0;
     // Plays a sound file held in memory (a built-in sound), the same way. The
-    // player never reports the end: a caller that waits for it schedules
-    // durationMs(soundFile) ahead.
+    // player never reports the end: a caller that waits for it schedules the
+    // sound's playing time ahead (builtInSoundDurationMs() for a built-in sound).
     virtual void playData(const QByteArray &soundFile) = 0;
     virtual void stop() = 0;
 };

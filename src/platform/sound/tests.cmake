@@ -6,3 +6,9 @@
 set_tests_properties(qt_sound_player_test PROPERTIES LABELS audio RESOURCE_LOCK audio_sink
     RUN_SERIAL ON)
 add_dependencies(qt_sound_player_test voice_packs)
+
+# The module the program loads at its first sound, as the build tree holds it.
+miravel_add_test(NAME audio_module_test SOURCES sound/audio_module_test.cpp LIBS platform_core)
+target_compile_definitions(audio_module_test PRIVATE
+    MIRAVEL_AUDIO_MODULE="$<TARGET_FILE:miravel_audio>")
+add_dependencies(audio_module_test miravel_audio)

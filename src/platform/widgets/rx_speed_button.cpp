@@ -7,7 +7,7 @@
 TRxSpeedButton::TRxSpeedButton(QWidget *parent) : QToolButton(parent)
 {
     setAutoRaise(true);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus); // reached by Tab; a click leaves the focus where it was
     setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);

@@ -104,7 +104,7 @@ QToolButton *speedButton(QWidget *parent, const char *name, QRect geometry)
 {
     auto *button = named(new QToolButton(parent), name);
     button->setGeometry(geometry);
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::TabFocus); // reached by Tab; a click leaves the focus where it was
     button->setIconSize(QSize(16, 16));
     return button;
 }

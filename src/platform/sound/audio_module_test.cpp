@@ -1,0 +1,114 @@
+#include "platform/sound/audio_module.h"
+#include "platform/sound/audio_on_demand.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+// The sound output module, loaded at the first sound and not before.
+namespace {
+// Whether a file is mapped into this process.
+bool isMapped(const QString &path)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray canonical = QFile::encodeName(QFileInfo(path).canonicalFilePath());
+    return maps.readAll().contains(canonical);
+}
+
+// A short, valid 16-bit mono WAV file.
+QByteArray wav()
+{
+    QByteArray samples(2 * 441, '\0');
+    QByteArray out("RIFF");
+    auto u32 = [&out](quint32 v) { out.append(reinterpret_cast<const char *>(&v), 4); };
+    auto u16 = [&out](quint16 v) { out.append(reinterpret_cast<const char *>(&v), 2); };
+    u32(36 + samples.size());
+    out.append("WAVEfmt ");
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(44100);
+    u32(88200);
+    u16(2);
+    u16(16);
+    out.append("data");
+    u32(samples.size());
+    return out + samples;
+}
+
+const QString kModule = QStringLiteral(MIRAVEL_AUDIO_MODULE);
+} // namespace
+
+class AudioModuleTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void theBuildTreesModuleIsBesideTheProgram();
+    void nothingIsLoadedBeforeTheFirstSound();
+    void theFirstSoundLoadsTheModuleOnce();
+    void theFirstToneLoadsItToo();
+    void aModuleThatDoesNotLoadLeavesTheProgramSilent();
+};
+
+void AudioModuleTest::theBuildTreesModuleIsBesideTheProgram()
+{
+    QCOMPARE(QFileInfo(AudioModule::defaultPath()).canonicalFilePath(),
+             QFileInfo(kModule).canonicalFilePath());
+}
+
+void AudioModuleTest::nothingIsLoadedBeforeTheFirstSound()
+{
+    AudioModule module(kModule);
+    SoundPlayerOnDemand sound(module);
+    TonesOnDemand tones(module);
+    sound.stop();
+    QVERIFY(!module.isLoaded());
+    QVERIFY(!module.madeSoundPlayer());
+    QVERIFY(!isMapped(kModule));
+}
+
+void AudioModuleTest::theFirstSoundLoadsTheModuleOnce()
+{
+    AudioModule module(kModule);
+    SoundPlayerOnDemand sound(module);
+    sound.playData(wav());
+    QVERIFY(module.isLoaded());
+    QVERIFY(isMapped(kModule));
+    SoundPlayer *player = module.madeSoundPlayer();
+    QVERIFY(player);
+    sound.playData(wav());
+    sound.stop();
+    QCOMPARE(module.soundPlayer(), player);
+}
+
+void AudioModuleTest::theFirstToneLoadsItToo()
+{
+    AudioModule module(kModule);
+    TonesOnDemand tones(module);
+    tones.play(Tones::RightAnswer);
+    QVERIFY(module.isLoaded());
+    Tones *made = module.tones();
+    QVERIFY(made);
+    tones.play(Tones::WrongAnswer);
+    QCOMPARE(module.tones(), made);
+    // The sound player is made only when a sound asks for it.
+    QVERIFY(!module.madeSoundPlayer());
+}
+
+void AudioModuleTest::aModuleThatDoesNotLoadLeavesTheProgramSilent()
+{
+    AudioModule module(QStringLiteral("/nonexistent/miravel_audio.so"));
+    SoundPlayerOnDemand sound(module);
+    TonesOnDemand tones(module);
+    sound.playData(wav());
+    tones.play(Tones::RightAnswer);
+    sound.stop();
+    QVERIFY(!module.isLoaded());
+    QVERIFY(!module.soundPlayer());
+    QVERIFY(!module.tones());
+}
+
+QTEST_MAIN(AudioModuleTest)
+#include "audio_module_test.moc"
