@@ -10,11 +10,14 @@
 // will cross it. Along every shown stroke, both edges are followed: from the
 // centerline, along the normal, to where the ink turns lighter than half. In
 // the still a later stroke's ink carries an edge far out; the frame must
-// show the stroke's own edge there, where the edge before and after the
-// crossing says it lies. An edge the frame cuts closer to the centerline is
-// a bite. Within two half-widths of a stroke's end (a corner, or a stroke
-// that starts on another) nothing on both sides says where the edge lies,
-// and no bite is judged.
+// show the stroke's own edge there, on the smooth curve that leaves the
+// frame's edge before the crossing and reaches the edge after it the way
+// they run (see edgeCurve). An edge the frame cuts closer to the centerline
+// is a bite. Judged only where that edge runs on nearly straight (within
+// 10°) beside a stroke meeting it at more than 45°, and not within a
+// half-width of a stroke's end: at a corner, in the narrow wedge where
+// another stroke leaves it, or at its end nothing says where the hidden
+// edge would run.
 struct EdgeBite
 {
     int frame = 0;    // 2 … N − 1
@@ -46,8 +49,6 @@ struct RimFault
     QPointF at;       // the centerline point, in pixels
     double width = 0; // the frame's rim there, in pixels
     double own = 0;   // the stroke's rim where its edge shows
-
-    bool operator==(const RimFault &) const = default;
 };
 
 // Arguments as for edgeBites. Returns the widest rim beside each shown
