@@ -1,5 +1,6 @@
 #include "platform/sound/audio_module.h"
 #include "platform/sound/audio_on_demand.h"
+#include "platform/sound/silent_wav.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,27 +16,6 @@ bool isMapped(const QString &path)
         return false;
     const QByteArray canonical = QFile::encodeName(QFileInfo(path).canonicalFilePath());
     return maps.readAll().contains(canonical);
-}
-
-// A short, valid 16-bit mono WAV file.
-QByteArray wav()
-{
-    QByteArray samples(2 * 441, '\0');
-    QByteArray out("RIFF");
-    auto u32 = [&out](quint32 v) { out.append(reinterpret_cast<const char *>(&v), 4); };
-    auto u16 = [&out](quint16 v) { out.append(reinterpret_cast<const char *>(&v), 2); };
-    u32(36 + samples.size());
-    out.append("WAVEfmt ");
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(44100);
-    u32(88200);
-    u16(2);
-    u16(16);
-    out.append("data");
-    u32(samples.size());
-    return out + samples;
 }
 
 const QString kModule = QStringLiteral(MIRAVEL_AUDIO_MODULE);
@@ -73,12 +53,12 @@ void AudioModuleTest::theFirstSoundLoadsTheModuleOnce()
 {
     AudioModule module(kModule);
     SoundPlayerOnDemand sound(module);
-    sound.playData(wav());
+    sound.playData(silentWav());
     QVERIFY(module.isLoaded());
     QVERIFY(isMapped(kModule));
     SoundPlayer *player = module.madeSoundPlayer();
     QVERIFY(player);
-    sound.playData(wav());
+    sound.playData(silentWav());
     sound.stop();
     QCOMPARE(module.soundPlayer(), player);
 }
@@ -102,7 +82,7 @@ void AudioModuleTest::aModuleThatDoesNotLoadLeavesTheProgramSilent()
     AudioModule module(QStringLiteral("/nonexistent/miravel_audio.so"));
     SoundPlayerOnDemand sound(module);
     TonesOnDemand tones(module);
-    sound.playData(wav());
+    sound.playData(silentWav());
     tones.play(Tones::RightAnswer);
     sound.stop();
     QVERIFY(!module.isLoaded());

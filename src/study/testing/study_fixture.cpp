@@ -1,6 +1,7 @@
 #include "study/testing/study_fixture.h"
 
 #include "platform/resources/pack_format.h"
+#include "platform/sound/silent_wav.h"
 #include "study/settings_store.h"
 
 #include <QApplication>
@@ -30,27 +31,6 @@ QByteArray picture(PictureId id)
     image.fill(Qt::white);
     QPainter(&image).fillRect(10, 10, 80, 80, StudyFixture::pictureColour(id));
     return PackFormat::encodePicture(image);
-}
-
-// A short, valid 16-bit mono WAV file.
-QByteArray wav()
-{
-    QByteArray samples(2 * 441, '\0');
-    QByteArray out("RIFF");
-    auto u32 = [&out](quint32 v) { out.append(reinterpret_cast<const char *>(&v), 4); };
-    auto u16 = [&out](quint16 v) { out.append(reinterpret_cast<const char *>(&v), 2); };
-    u32(36 + samples.size());
-    out.append("WAVEfmt ");
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(44100);
-    u32(88200);
-    u16(2);
-    u16(16);
-    out.append("data");
-    u32(samples.size());
-    return out + samples;
 }
 
 QString packPath(const QString &dir, const QString &library)
@@ -95,7 +75,7 @@ void writeVoicePack(const QString &path)
     require(writer.create(path, QStringLiteral("voice"), QStringLiteral("fixture"),
                           QStringLiteral("test")),
             path + QStringLiteral(": ") + writer.errorString());
-    const QByteArray sound = wav();
+    const QByteArray sound = silentWav();
     for (int index = 1; index <= kCells; ++index) {
         const GridCell cell = GridCell::fromIndex(index);
         if (!isEmpty(cell))
@@ -188,7 +168,7 @@ QString StudyFixture::packsDir()
 }
 
 QString StudyFixture::packsDirWith(const QTemporaryDir &dir, const QStringList &missing,
-                                  const QStringList &damaged)
+                                   const QStringList &damaged)
 {
     if (missing.isEmpty() && damaged.isEmpty())
         return packsDir();
@@ -198,7 +178,8 @@ QString StudyFixture::packsDirWith(const QTemporaryDir &dir, const QStringList &
         const QString name = QFileInfo(file).completeBaseName();
         if (damaged.contains(name, Qt::CaseInsensitive)) {
             QFile garbage(to.filePath(file));
-            require(garbage.open(QIODevice::WriteOnly) && garbage.write(QByteArray(8192, 'x')) == 8192,
+            require(garbage.open(QIODevice::WriteOnly) &&
+                        garbage.write(QByteArray(8192, 'x')) == 8192,
                     garbage.errorString());
         } else if (!missing.contains(name, Qt::CaseInsensitive)) {
             require(QFile::copy(from.filePath(file), to.filePath(file)), file);
