@@ -16,23 +16,16 @@
 // Prints one "key value ..." line per figure. Runs in the directory it is
 // started from (it writes kana.ini there, as Miravel does).
 #include "about/about.h"
+#include "app/miravel_program.h"
 #include "app/program_windows.h"
-#include "app/start_up.h"
 #include "catalogue/kana_catalogue.h"
-#include "platform/dialogs/qt_dialogs.h"
-#include "platform/help/help_file.h"
 #include "platform/help/help_viewer_on_demand.h"
 #include "platform/help/help_viewer_window.h"
-#include "platform/resources/resource_library.h"
-#include "platform/services.h"
 #include "platform/sound/audio_module.h"
-#include "platform/sound/audio_on_demand.h"
 #include "platform/time/qt_scheduler.h"
-#include "platform/web/qt_web_launcher.h"
 #include "platform/widgets/slide_bar.h"
 #include "strokecheck/stroke_templates.h"
 #include "study/main.h"
-#include "study/settings_store.h"
 #include "tables/table.h"
 #include "tables/table2.h"
 #include "tests/drawing/draw.h"
@@ -192,51 +185,32 @@ private:
     double m_paintMs;
 };
 
-class Session : public Program
+class Session : public MiravelProgram
 {
 public:
     explicit Session(bool quick) : m_quick(quick) {}
-
-    void showStartUpError(const QString &text) override { m_dialogs.applicationError(text); }
 
     QWidget *createWindows() override
     {
         m_startMs = m_qt.nowMs();
         QCoreApplication::instance()->installEventFilter(&m_paintMeter);
-        m_audio = std::make_unique<AudioModule>(AudioModule::defaultPath());
-        m_sound = std::make_unique<SoundPlayerOnDemand>(*m_audio);
-        m_tones = std::make_unique<TonesOnDemand>(*m_audio);
-        m_help = std::make_unique<HelpViewerOnDemand>(defaultHelpDir());
-        m_services = std::make_unique<Services>(Services{m_scheduler, m_dialogs, *m_sound, *m_tones,
-                                                         *m_help, m_web, defaultPacksDir()});
-        // Settings and the progress record in the directory the bench runs in.
-        m_windows = std::make_unique<ProgramWindows>(
-            *m_services, SettingsStore::settingsPath(QDir::currentPath()),
-            QDir::currentPath() + QStringLiteral("/progress"));
-        m_qt.schedule(&m_windows->study(), 0, [this] { m_windows->openProgress(); });
+        QWidget *study = MiravelProgram::createWindows();
         // The bench's own steps go to the production scheduler directly, unnoted.
         m_qt.schedule(nullptr, 1500, [this] { afterStart(); });
-        return &m_windows->study();
+        return study;
     }
 
-    void connectEnd(QWidget *) override
+protected:
+    // Every timed step of the windows goes through the production scheduler, noted.
+    Scheduler &scheduler() override { return m_scheduler; }
+    // The settings and the progress record in the directory the bench runs in.
+    QString progressDirectory() const override
     {
-        QObject::connect(&m_windows->study(), &TForm1::programEnded, QCoreApplication::instance(),
-                         &QCoreApplication::quit, Qt::QueuedConnection);
-    }
-
-    void destroyWindows() override
-    {
-        m_windows.reset();
-        m_services.reset();
-        m_help.reset();
-        m_tones.reset();
-        m_sound.reset();
-        m_audio.reset();
+        return QDir::currentPath() + QStringLiteral("/progress");
     }
 
 private:
-    TForm1 &study() { return m_windows->study(); }
+    TForm1 &study() { return windows().study(); }
     void after(double ms, std::function<void()> step)
     {
         m_qt.schedule(nullptr, ms, std::move(step));
@@ -321,23 +295,23 @@ private:
         noteMemory("animation");
         study().ImageTableLookupClick();
         after(1000, [this] {
-            m_windows->kanaTable().close();
+            windows().kanaTable().close();
             after(500, [this] {
                 noteMemory("kana_table");
                 study().YooOnTable1Click();
                 after(1500, [this] {
-                    m_windows->yooOnTable().close();
+                    windows().yooOnTable().close();
                     after(500, [this] {
                         noteMemory("yoo_on_table");
                         study().AboutthisProgram1Click();
                         after(3000, [this] {
-                            m_windows->about().close();
+                            windows().about().close();
                             after(500, [this] {
                                 noteMemory("about");
                                 study().HelpTopics1Click();
                                 after(1000, [this] {
-                                    if (m_help->window())
-                                        m_help->window()->close();
+                                    if (help().window())
+                                        help().window()->close();
                                     after(500, [this] {
                                         noteMemory("help");
                                         startRecognitionTest();
@@ -358,11 +332,11 @@ private:
     {
         // Made once, at the first sound or tone: timed here, apart from the test.
         const double loading = threadCpuMs();
-        m_audio->soundPlayer();
-        m_audio->tones();
+        audio().soundPlayer();
+        audio().tones();
         std::printf("once audio_module_ms %.1f\n", threadCpuMs() - loading);
         study().Recognition1Click();
-        TFormRecognize &test = m_windows->recognition();
+        TFormRecognize &test = windows().recognition();
         test.findChild<QCheckBox *>(QStringLiteral("CheckTimer"))->setChecked(true);
         test.findChild<TSlideBar *>(QStringLiteral("RxSlider1"))->setPosition(15);
         test.findChild<TSlideBar *>(QStringLiteral("RxSLider2"))->setPosition(m_quick ? 5 : 25);
@@ -374,7 +348,7 @@ private:
 
     void answerQuestions()
     {
-        TFormRecognize &test = m_windows->recognition();
+        TFormRecognize &test = windows().recognition();
         if (!test.isTestRunning()) {
             m_scheduler.note(false);
             std::printf("cpu_recognition %.3f s %.1f questions %d paint %.3f thread %.3f\n",
@@ -401,7 +375,7 @@ private:
 
     void answer()
     {
-        TFormRecognize &test = m_windows->recognition();
+        TFormRecognize &test = windows().recognition();
         if (test.isAsking()) {
             const bool wrong = test.questionNo() % 5 == 0;
             for (int cell = 1; cell <= AnswerGrid::kCells; ++cell) {
@@ -426,7 +400,7 @@ private:
         StrokeTemplates::builtIn();
         std::printf("once stroke_models_ms %.1f\n", threadCpuMs() - making);
         study().DrawingTest1Click();
-        TFormDraw &test = m_windows->drawing();
+        TFormDraw &test = windows().drawing();
         test.findChild<QCheckBox *>(QStringLiteral("CheckTimer"))->setChecked(true);
         test.findChild<TSlideBar *>(QStringLiteral("SliderSpeed"))->setPosition(1);
         test.findChild<TSlideBar *>(QStringLiteral("SliderKana"))->setPosition(m_quick ? 3 : 10);
@@ -439,7 +413,7 @@ private:
 
     void waitForDrawingTest()
     {
-        TFormDraw &test = m_windows->drawing();
+        TFormDraw &test = windows().drawing();
         if (test.isTestRunning()) {
             after(200, [this] { waitForDrawingTest(); });
             return;
@@ -465,14 +439,6 @@ private:
     PaintMeter m_paintMeter;
     QtScheduler m_qt;
     TimingScheduler m_scheduler{m_qt};
-    QtDialogs m_dialogs;
-    QtWebLauncher m_web;
-    std::unique_ptr<AudioModule> m_audio;
-    std::unique_ptr<SoundPlayerOnDemand> m_sound;
-    std::unique_ptr<TonesOnDemand> m_tones;
-    std::unique_ptr<HelpViewerOnDemand> m_help;
-    std::unique_ptr<Services> m_services;
-    std::unique_ptr<ProgramWindows> m_windows;
     double m_startMs = 0;
 
     std::unique_ptr<Phase> m_phase;
