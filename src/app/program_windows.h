@@ -43,7 +43,6 @@ public:
     TFormHiraganaTable2 &yooOnTable();
     ProgressWindow &progressWindow();
 
-    ProgressStore &progress() const { return *m_progress; }
     // Reads the record now; a record that cannot be kept is reported over the study window.
     void openProgress();
 
