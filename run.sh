@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Miravel and runs it.
+# Installs what is missing, builds Miravel (the release preset, in build/) and runs it.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup-debian.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j"$(nproc)" --target miravel
+cmake --preset release >/dev/null
+cmake --build --preset release
 exec build/bin/miravel

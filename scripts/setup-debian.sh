@@ -1,33 +1,56 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages Miravel needs to build, run and test,
-# skipping those already present. Uses sudo when not run as root.
+# Installs the Debian 12 packages Miravel needs, skipping those already
+# present. Uses sudo when not run as root.
+#   scripts/setup-debian.sh            what building and running need (./run.sh)
+#   scripts/setup-debian.sh --test     and what the test suite needs (./test.sh)
+#   scripts/setup-debian.sh --deep     and valgrind (./test.sh --deep)
+#   scripts/setup-debian.sh --tryout   and Xvfb, xdotool and ImageMagick, for
+#                                      bench/run.sh and trying the program on
+#                                      a display of its own
 set -euo pipefail
 
-packages=(
-    # build
-    cmake g++ make pkgconf
+build=(
+    cmake ninja-build ccache g++ pkgconf
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins
     qt6-charts-dev libqt6charts6 libqt6opengl6-dev
     libgl-dev libsqlite3-dev libsndfile1-dev libfreetype-dev
     # the icon, rendered from its SVG at build time
     qt6-svg-dev
-    # the fuzz targets (libFuzzer comes with clang's runtime)
-    clang libclang-rt-14-dev
     # artwork and voices, made at build time
     fonts-klee fonts-noto-cjk xfonts-shinonome fonts-vlgothic espeak-ng
     # the window's own text font
     fonts-liberation2
-    # sound output, and the silent sink the tests play into
+)
+test=(
+    # the fuzz targets (libFuzzer comes with clang's runtime)
+    clang libclang-rt-14-dev
+    # the silent sink the sound tests play into and record from
     pulseaudio pulseaudio-utils
-    # the progress record, read from outside while Miravel runs
+    # the progress record, read from outside while a test program runs
     sqlite3
-    # end-to-end tests: a real X display, clicks and screenshots
-    xvfb xauth xdotool x11-utils imagemagick
     # checks of the desktop entry and the AppStream metainfo
     desktop-file-utils appstream
-    # the leak check of a session of the program
+    # the benchmarks' start probe reads the X server's events
+    libx11-dev
+)
+deep=(
+    # the leak check of a learner's session in a plain build
     valgrind
 )
+tryout=(
+    # a real X display, clicks and screenshots
+    xvfb xauth xdotool x11-utils imagemagick
+)
+
+packages=("${build[@]}")
+for arg in "$@"; do
+    case $arg in
+    --test) packages+=("${test[@]}") ;;
+    --deep) packages+=("${test[@]}" "${deep[@]}") ;;
+    --tryout) packages+=("${tryout[@]}") ;;
+    *) echo "usage: $0 [--test] [--deep] [--tryout]" >&2; exit 2 ;;
+    esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

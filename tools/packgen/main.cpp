@@ -1,7 +1,7 @@
-// packgen: makes the four kana font packs (stills and stroke frames) and a
-// contact sheet of each for review.
+// packgen: makes the four kana font packs (stills and stroke frames), a
+// contact sheet of each for review, or both.
 //
-//   packgen --strokes DIR --packs DIR [--sheets DIR]
+//   packgen --strokes DIR [--packs DIR] [--sheets DIR]
 //
 // Missing or mismatched stroke data only costs the frames of the syllables
 // concerned: the packs still get every still picture, and a warning says
@@ -37,7 +37,8 @@ bool parseOptions(const QStringList &args, Options *o)
         else
             return false;
     }
-    return args.size() % 2 == 0 && !o->strokesDir.isEmpty() && !o->packsDir.isEmpty();
+    return args.size() % 2 == 0 && !o->strokesDir.isEmpty() &&
+           !(o->packsDir.isEmpty() && o->sheetsDir.isEmpty());
 }
 
 struct Job
@@ -53,7 +54,7 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     Options options;
     if (!parseOptions(app.arguments().mid(1), &options)) {
-        std::fprintf(stderr, "usage: packgen --strokes DIR --packs DIR [--sheets DIR]\n");
+        std::fprintf(stderr, "usage: packgen --strokes DIR [--packs DIR] [--sheets DIR]\n");
         return 2;
     }
     QElapsedTimer timer;
@@ -82,16 +83,18 @@ int main(int argc, char **argv)
     parallelFor(int(jobs.size()),
                 [&](int i) { jobs[i].kana->makeFrames(jobs[i].pack->halfWidth()); });
 
-    if (!QDir().mkpath(options.packsDir)) {
-        std::fprintf(stderr, "packgen: cannot create %s\n", qPrintable(options.packsDir));
-        return 1;
-    }
-    for (auto &pack : packs) {
-        QString error;
-        if (!pack->write(options.packsDir, &error)) {
-            std::fprintf(stderr, "packgen: %s: %s\n", qPrintable(pack->spec().name),
-                         qPrintable(error));
+    if (!options.packsDir.isEmpty()) {
+        if (!QDir().mkpath(options.packsDir)) {
+            std::fprintf(stderr, "packgen: cannot create %s\n", qPrintable(options.packsDir));
             return 1;
+        }
+        for (auto &pack : packs) {
+            QString error;
+            if (!pack->write(options.packsDir, &error)) {
+                std::fprintf(stderr, "packgen: %s: %s\n", qPrintable(pack->spec().name),
+                             qPrintable(error));
+                return 1;
+            }
         }
     }
     if (!options.sheetsDir.isEmpty()) {
@@ -106,6 +109,7 @@ int main(int argc, char **argv)
                 std::fprintf(stderr, "packgen: warning: cannot write the contact sheet of %s\n",
                              qPrintable(packs[i]->spec().name));
     }
-    std::printf("packgen: %d font packs in %.1f s\n", int(packs.size()), timer.elapsed() / 1000.0);
+    std::printf("packgen: %d font packs %s in %.1f s\n", int(packs.size()),
+                options.packsDir.isEmpty() ? "drawn" : "made", timer.elapsed() / 1000.0);
     return 0;
 }

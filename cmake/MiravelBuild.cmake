@@ -1,0 +1,80 @@
+# How every target of the tree is compiled: warnings, the compiler cache, the
+# sanitizers of a sanitized tree (and the targets that stay without them),
+# and the precompiled Qt headers of the window libraries.
+
+add_compile_options(-Wall -Wextra)
+
+# ccache when it is there. Precompiled headers only hit the cache with these
+# sloppinesses (the header's time stamps and the macros it was made with);
+# depend mode hashes the compiler's own list of headers instead of running
+# the preprocessor a second time, which a cold cache would pay for in full.
+find_program(MIRAVEL_CCACHE ccache)
+if(MIRAVEL_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+    set(CMAKE_CXX_COMPILER_LAUNCHER env
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        CCACHE_DEPEND=1 ${MIRAVEL_CCACHE})
+endif()
+
+# A library's sources are compiled in batches, so the Qt templates and
+# inline functions they share are made once a batch instead of once a file.
+set(CMAKE_UNITY_BUILD ON)
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
+
+# gold links the many test programs faster than the default linker.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=gold MIRAVEL_HAVE_GOLD)
+if(MIRAVEL_HAVE_GOLD)
+    add_link_options(-fuse-ld=gold)
+endif()
+
+# A sanitized tree builds everything with AddressSanitizer and
+# UndefinedBehaviorSanitizer except the targets marked MIRAVEL_PLAIN: the
+# build-time generators and their libraries, which make the packs and the
+# built-in pictures and sound once per tree and are not under test there.
+if(MIRAVEL_SANITIZE)
+    set(sanitized "$<NOT:$<BOOL:$<TARGET_PROPERTY:MIRAVEL_PLAIN>>>")
+    foreach(flag -fsanitize=address -fsanitize=undefined -fno-omit-frame-pointer
+            -fno-sanitize-recover=undefined)
+        add_compile_options("$<${sanitized}:${flag}>")
+    endforeach()
+    add_link_options("$<${sanitized}:-fsanitize=address>" "$<${sanitized}:-fsanitize=undefined>")
+endif()
+
+# miravel_plain(target ...): builds the targets without sanitizers.
+function(miravel_plain)
+    set_target_properties(${ARGN} PROPERTIES MIRAVEL_PLAIN ON)
+endfunction()
+
+# miravel_plain_variant(library): <library>_plain, the same static library
+# for the generators. In a sanitized tree it is compiled a second time
+# without sanitizers and links the plain variants of what the library links;
+# elsewhere it is the library itself. Call it in the library's own directory,
+# after its links are set.
+function(miravel_plain_variant library)
+    if(NOT MIRAVEL_SANITIZE)
+        add_library(${library}_plain ALIAS ${library})
+        return()
+    endif()
+    get_target_property(sources ${library} SOURCES)
+    get_target_property(links ${library} LINK_LIBRARIES)
+    add_library(${library}_plain STATIC ${sources})
+    miravel_plain(${library}_plain)
+    foreach(link ${links})
+        if(TARGET ${link}_plain)
+            set(link ${link}_plain)
+        endif()
+        target_link_libraries(${library}_plain PUBLIC ${link})
+    endforeach()
+endfunction()
+
+# miravel_widgets_pch(target): the Qt Widgets headers precompiled once and
+# shared by every window library (one header per tree, same flags).
+function(miravel_widgets_pch target)
+    if(NOT TARGET miravel_widgets_pch)
+        add_library(miravel_widgets_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch_anchor.cpp)
+        target_link_libraries(miravel_widgets_pch PUBLIC Qt6::Widgets)
+        target_precompile_headers(miravel_widgets_pch PRIVATE
+            <QtWidgets/QtWidgets> <QtGui/QtGui> <QtCore/QtCore> <memory> <vector> <functional>)
+    endif()
+    target_precompile_headers(${target} REUSE_FROM miravel_widgets_pch)
+endfunction()
