@@ -7,12 +7,13 @@ add_compile_options(-Wall -Wextra)
 # ccache when it is there. Precompiled headers only hit the cache with these
 # sloppinesses (the header's time stamps and the macros it was made with);
 # depend mode hashes the compiler's own list of headers instead of running
-# the preprocessor a second time, which a cold cache would pay for in full.
+# the preprocessor a second time, which a cold cache would pay for in full;
+# paths under the source tree are hashed as relative, so clones share hits.
 find_program(MIRAVEL_CCACHE ccache)
 if(MIRAVEL_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     set(CMAKE_CXX_COMPILER_LAUNCHER env
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-        CCACHE_DEPEND=1 ${MIRAVEL_CCACHE})
+        CCACHE_DEPEND=1 CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} ${MIRAVEL_CCACHE})
 endif()
 
 # A library's sources are compiled in batches, so the Qt templates and

@@ -7,7 +7,6 @@
 
 namespace StrokeGeometry {
 
-namespace {
 double distance(QPointF a, QPointF b)
 {
     const double dx = a.x() - b.x();
@@ -15,6 +14,7 @@ double distance(QPointF a, QPointF b)
     return std::sqrt(dx * dx + dy * dy);
 }
 
+namespace {
 // Points at equal steps along the line: `count` points from start to end.
 std::vector<QPointF> evenSteps(const std::vector<QPointF> &line, int count)
 {

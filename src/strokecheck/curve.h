@@ -31,6 +31,8 @@ Polyline joined(const QList<Polyline> &lines);
 Curve mapped(const Curve &curve, const Similarity &by);
 Curve reversed(const Curve &curve);
 
+// The distance between two points.
+double distance(QPointF a, QPointF b);
 // Mean distance between corresponding points.
 double meanDistance(const Curve &a, const Curve &b);
 // The same, b taken from its end back to its start.

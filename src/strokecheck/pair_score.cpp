@@ -23,13 +23,6 @@ Limits Limits::forLeniency(Leniency leniency)
 }
 
 namespace {
-double distance(QPointF a, QPointF b)
-{
-    const double dx = a.x() - b.x();
-    const double dy = a.y() - b.y();
-    return std::sqrt(dx * dx + dy * dy);
-}
-
 Hint placeHint(QPointF offset)
 {
     if (std::abs(offset.x()) > std::abs(offset.y()))

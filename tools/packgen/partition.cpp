@@ -1,6 +1,7 @@
 #include "partition.h"
 
 #include "distance_field.h"
+#include "plane_geometry.h"
 
 #include <QLineF>
 #include <algorithm>
@@ -10,16 +11,6 @@
 namespace {
 // The half-pixel margin typicalHalfWidth() adds for anti-aliased edges.
 constexpr double kRim = 0.5;
-
-double distanceToSegment(const QPointF &p, const QPointF &a, const QPointF &b)
-{
-    const QPointF ab = b - a;
-    const double length2 = QPointF::dotProduct(ab, ab);
-    double t = length2 > 0 ? QPointF::dotProduct(p - a, ab) / length2 : 0.0;
-    t = std::clamp(t, 0.0, 1.0);
-    const QPointF nearest = a + t * ab;
-    return std::hypot(p.x() - nearest.x(), p.y() - nearest.y());
-}
 
 // How deep a stroke's own ink is: the distance field sampled every pixel
 // along its centerline, read as typicalHalfWidth() reads ridge samples.

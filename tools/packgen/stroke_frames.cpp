@@ -2,6 +2,7 @@
 
 #include "centerline.h"
 #include "ink_sampler.h"
+#include "plane_geometry.h"
 #include "stroke_side.h"
 
 #include <algorithm>
@@ -45,11 +46,6 @@ double reachOf(QList<double> distances)
     const auto at = distances.begin() + qsizetype((distances.size() - 1) * kReachShare);
     std::nth_element(distances.begin(), at, distances.end());
     return *at + kReachMargin;
-}
-
-QPointF tangentOf(QPointF normal)
-{
-    return {normal.y(), -normal.x()};
 }
 
 // Everything the body of one stroke needs to know about the kana.

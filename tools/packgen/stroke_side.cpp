@@ -1,6 +1,7 @@
 #include "stroke_side.h"
 
 #include "edge_curve.h"
+#include "plane_geometry.h"
 
 #include <QLineF>
 #include <algorithm>
@@ -16,19 +17,6 @@ constexpr double kShortestSpan = 1.0;
 constexpr double kTrim = 0.5;
 constexpr double kShortestStretch = 2.0;
 
-QPointF tangentOf(QPointF normal)
-{
-    return {normal.y(), -normal.x()};
-}
-
-double distanceToSegment(QPointF p, QPointF a, QPointF b)
-{
-    const QPointF ab = b - a;
-    const double length2 = QPointF::dotProduct(ab, ab);
-    const double t =
-        length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0) : 0;
-    return QLineF(p, a + ab * t).length();
-}
 } // namespace
 
 StrokeSide::StrokeSide(const Centerline &line, int part, int sign, QList<EdgePoint> own,
