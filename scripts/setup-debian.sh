@@ -13,8 +13,10 @@ packages=(
     qt6-svg-dev
     # the fuzz targets (libFuzzer comes with clang's runtime)
     clang libclang-rt-14-dev
-    # artwork and voices, made at build time
-    fonts-klee fonts-noto-cjk xfonts-shinonome fonts-vlgothic espeak-ng
+    # the kana artwork, made at build time
+    fonts-klee fonts-noto-cjk xfonts-shinonome fonts-vlgothic
+    # the voices: Open JTalk and its dictionary (the voice: fetch-voice.sh, below)
+    open-jtalk open-jtalk-mecab-naist-jdic
     # the window's own text font
     fonts-liberation2
     # sound output, and the silent sink the tests play into
@@ -28,6 +30,9 @@ packages=(
     # the leak check of a session of the program
     valgrind
 )
+
+# The Japanese voice, from Debian's contrib area; the package sources stay as they are.
+"$(dirname "$0")/fetch-voice.sh"
 
 missing=()
 for p in "${packages[@]}"; do
