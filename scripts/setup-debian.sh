@@ -15,8 +15,9 @@ packages=(
     clang libclang-rt-14-dev
     # the kana artwork, made at build time
     fonts-klee fonts-noto-cjk xfonts-shinonome fonts-vlgothic
-    # the voices: Open JTalk and its dictionary (the voice: fetch-voice.sh, below)
-    open-jtalk open-jtalk-mecab-naist-jdic
+    # the voices: Open JTalk, its dictionary and its HTS engine as a library
+    # (the voice itself: fetch-voice.sh, below)
+    open-jtalk open-jtalk-mecab-naist-jdic libhtsengine-dev
     # the window's own text font
     fonts-liberation2
     # sound output, and the silent sink the tests play into
