@@ -14,7 +14,7 @@ struct VoiceSpec;
 // us do.
 //
 // Said alone, a syllable's vowel comes out as a running-speech mora: the
-// voice holds its loudest state for 5 … 15 ms and spends the rest of the
+// voice holds its loudest state for 5 … 20 ms and spends the rest of the
 // vowel (110 … 150 ms in all) fading, so イ and エ were heard for about
 // 80 ms. A syllable said for a learner holds its vowel, so the loudest voiced
 // state of the last phoneme (the vowel, or ん) is held until that phoneme

@@ -51,8 +51,8 @@ const QList<VoiceText> &voiceTexts()
 //    voice's spectrum is warped with the all-pass constant 0.55; lowering it
 //    moves every formant up by the same ratio, in theory ×1.15 at 0.50 and
 //    ×1.21 at 0.48. Measured on the held vowels of い, え and お, whose
-//    envelopes shift cleanly: ×1.16, ×1.18, ×1.14 at 0.48 (×1.09 … 1.11 at
-//    0.50, ×1.18 … 1.22 at 0.47, which begins to sound like a child).
+//    envelopes shift cleanly: ×1.16, ×1.18, ×1.14 at 0.48, the middle of
+//    that range (0.50: ×1.09 … 1.11, below it; 0.47: ×1.18 … 1.22, its top).
 // The mixed voice lies halfway on both scales: +4.5 half-tones and 0.515,
 // measured 180 Hz, the geometric mean of the other two.
 const QList<VoiceSpec> &voiceSpecs()
