@@ -36,9 +36,9 @@ public:
     bool isLoaded() const { return m_loaded; }
     QString errorString() const { return m_error; }
 
-    // The syllable of labels (silence, its phonemes, silence) spoken as spec
-    // says, without the silences: 16-bit mono at the voice's own rate. Empty,
-    // with the reason in error, on failure.
+    // The syllable of labels (silence, its phonemes, silence) spoken in the
+    // pack's pitch and vocal tract, without the silences: 16-bit mono at the
+    // voice's own rate. Empty, with the reason in error, on failure.
     PcmSound speak(const QStringList &labels, const VoiceSpec &spec, QString *error);
 
 private:
