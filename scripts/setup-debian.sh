@@ -16,8 +16,11 @@ build=(
     libgl-dev libsqlite3-dev libsndfile1-dev libfreetype-dev
     # the icon, rendered from its SVG at build time
     qt6-svg-dev
-    # artwork and voices, made at build time
-    fonts-klee fonts-noto-cjk xfonts-shinonome fonts-vlgothic espeak-ng
+    # the kana artwork, made at build time
+    fonts-klee fonts-noto-cjk xfonts-shinonome fonts-vlgothic
+    # the voices: Open JTalk, its dictionary and its HTS engine as a library
+    # (the voice itself: fetch-voice.sh, below)
+    open-jtalk open-jtalk-mecab-naist-jdic libhtsengine-dev
     # the window's own text font
     fonts-liberation2
 )
@@ -51,6 +54,9 @@ for arg in "$@"; do
     *) echo "usage: $0 [--test] [--deep] [--tryout]" >&2; exit 2 ;;
     esac
 done
+
+# The Japanese voice, from Debian's contrib area; the package sources stay as they are.
+"$(dirname "$0")/fetch-voice.sh"
 
 missing=()
 for p in "${packages[@]}"; do

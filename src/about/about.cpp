@@ -155,6 +155,8 @@ void TFORMabout::createCredits(QWidget *client)
     connect(RxLabel4, &TRxLabel::clicked, this, [this] { whenFree([this] { RxLabel4Click(); }); });
     RxLabel1 = credit("RxLabel1", QStringLiteral("Voices Supplied by"), {24, 157}, 15, false);
     RxLabel2 = credit("RxLabel2", AboutTexts::voices(), {80, 178}, 16, true);
+    RxLabel2->setToolTip(AboutTexts::voicesInFull());
+    RxLabel2->setAccessibleDescription(AboutTexts::voicesInFull());
     RxLabel6 = credit("RxLabel6", QStringLiteral("Kana Pictures from"), {24, 199}, 15, false);
     RxLabel7 = credit("RxLabel7", AboutTexts::artwork(), {40, 220}, 16, true);
 }

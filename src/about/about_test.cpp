@@ -92,6 +92,7 @@ private slots:
     void layout();
     void controls_data();
     void controls();
+    void voiceCreditNamesItsLicences();
     void cellsAreDrawnFromTheFirst66();
     void cyclesDrawEachFrameInTime();
     void cyclesOfRandomCellsStayInRange();
@@ -175,8 +176,8 @@ void AboutTest::controls_data()
                               << true << yellow << red << -1;
     QTest::newRow("RxLabel1") << "RxLabel1" << QPoint(24, 157) << "Voices Supplied by" << 15
                               << false << yellow << red << -1;
-    QTest::newRow("RxLabel2") << "RxLabel2" << QPoint(80, 178) << "espeak-ng speech synthesis" << 16
-                              << true << yellow << red << -1;
+    QTest::newRow("RxLabel2") << "RxLabel2" << QPoint(80, 178) << "Nagoya Inst. of Tech., CC-BY 3.0"
+                              << 16 << true << yellow << red << -1;
     QTest::newRow("RxLabel6") << "RxLabel6" << QPoint(24, 199) << "Kana Pictures from" << 15
                               << false << yellow << red << -1;
     QTest::newRow("RxLabel7") << "RxLabel7" << QPoint(40, 220) << "Klee One and Noto Sans CJK fonts"
@@ -214,6 +215,20 @@ void AboutTest::controls()
     const QPoint shift = label->shadowOrigin() - label->textOrigin();
     QCOMPARE(shift.x(), shadowSide);
     QCOMPARE(shift.y(), 1);
+}
+
+// The voice is CC-BY: its maker and licence must be named. The line has room
+// for the short form; its tooltip gives the whole credit.
+void AboutTest::voiceCreditNamesItsLicences()
+{
+    About a;
+    auto *credit = a.control<TRxLabel>("RxLabel2");
+    for (const char *part :
+         {"Nagoya Institute of Technology", "CC-BY 3.0", "creativecommons.org/licenses/by/3.0",
+          "nitech_jp_atr503_m001", "Open JTalk", "Modified BSD"}) {
+        QVERIFY2(credit->toolTip().contains(QLatin1String(part)), part);
+        QVERIFY2(credit->accessibleDescription().contains(QLatin1String(part)), part);
+    }
 }
 
 void AboutTest::cellsAreDrawnFromTheFirst66()

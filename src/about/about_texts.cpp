@@ -17,7 +17,16 @@ QString AboutTexts::programmer()
 
 QString AboutTexts::voices()
 {
-    return QStringLiteral("espeak-ng speech synthesis");
+    // Both the voice and Open JTalk come from the Nagoya Institute of Technology.
+    return QStringLiteral("Nagoya Inst. of Tech., CC-BY 3.0");
+}
+
+QString AboutTexts::voicesInFull()
+{
+    return QStringLiteral(
+        "Spoken by Open JTalk and the hts_engine API (Modified BSD licence) with the HTS voice "
+        "nitech_jp_atr503_m001, © 2003-2012 Nagoya Institute of Technology, licensed under "
+        "CC-BY 3.0 (https://creativecommons.org/licenses/by/3.0/)");
 }
 
 QString AboutTexts::artwork()

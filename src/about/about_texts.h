@@ -12,6 +12,8 @@ namespace AboutTexts {
 QString notice();
 QString programmer();
 QString voices();
+// The voices' credit with their licences, for where the line has no room.
+QString voicesInFull();
 QString artwork();
 QString email();
 QUrl webAddress();

@@ -1,16 +1,23 @@
 #pragma once
 
-#include "espeak.h"
+#include "open_jtalk.h"
 #include "voice_texts.h"
 
 #include <QString>
 
-// Synthesises the sounds of voice packs and writes the packs. The sounds are
+class HtsSynthesiser;
+
+// Synthesises the sounds of voice packs and writes the packs: Open JTalk
+// reads each text, the HTS voice speaks it once per pack. The sounds are
 // made on all cores; the packs come out byte for byte the same every time.
 class VoicePackMaker
 {
 public:
-    explicit VoicePackMaker(const Espeak &espeak) : m_espeak(espeak) {}
+    // voiceFile: the .htsvoice file the packs are spoken with.
+    VoicePackMaker(const OpenJTalk &openJTalk, const QString &voiceFile)
+        : m_openJTalk(openJTalk), m_voiceFile(voiceFile)
+    {
+    }
 
     // Writes "<packName>.pack" into dir for each spec, with every text;
     // false, with the reason in errorString(), when anything fails.
@@ -18,8 +25,10 @@ public:
     QString errorString() const { return m_error; }
 
 private:
-    QByteArray makeSound(const VoiceSpec &spec, const VoiceText &text, QString *error) const;
+    static QByteArray makeSound(HtsSynthesiser &synthesiser, const VoiceSpec &spec,
+                                const QStringList &labels, const QString &name, QString *error);
 
-    const Espeak &m_espeak;
+    const OpenJTalk &m_openJTalk;
+    QString m_voiceFile;
     QString m_error;
 };

@@ -4,8 +4,8 @@
 
 // Makes a synthesised syllable ready for a pack: the silence before and
 // after it is cut down to a short margin, the voice fades in and out over a
-// few milliseconds (espeak-ng starts some syllables at full level and stops
-// vowels abruptly, which would click), and the loudest sample is set to
+// few milliseconds (a syllable cut where it crosses the threshold starts and
+// stops in the middle of a wave, which would click), and the loudest sample is set to
 // -1 dBFS, so all syllables of all voices play equally loud.
 // The sound must be 16-bit mono; an all-silent one comes back empty.
 PcmSound shapeSyllable(const PcmSound &sound);

@@ -6,7 +6,7 @@
 namespace {
 
 // silenceBefore ms of nothing, toneMs of a 300 Hz tone that starts and ends
-// at full level (as espeak-ng starts ん), silenceAfter ms of nothing.
+// at full level (the worst case for a click), silenceAfter ms of nothing.
 PcmSound syllable(int silenceBefore, int toneMs, int silenceAfter, double level)
 {
     constexpr int kRate = 22050;

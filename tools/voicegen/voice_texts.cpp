@@ -4,66 +4,27 @@
 #include "catalogue/resource_names.h"
 #include "platform/resources/resource_library.h"
 
-#include <QHash>
-
 namespace {
 
-// The reading of every sound. Japanese syllables in espeak-ng's notation:
-// s\ is the sh of し, t_s\ the ch of ち, d_z\ the j of じ (and of ぢ), C the
-// h of ひ, p\ the f of ふ, N\ the syllabic ん; ' marks the stressed vowel.
-const QHash<QString, QString> &readings()
+// Open JTalk reads its text as Japanese, so a lone は is the particle "wa"
+// and a lone へ the particle "e"; in katakana every syllable is read as
+// itself (ハ: h a, ヘ: h e).
+VoiceText textFor(std::string_view name, std::string_view hiragana)
 {
-    static const QHash<QString, QString> table = {
-        {"A", "'a"},       {"I", "'i"},        {"U", "'u"},        {"E", "'e"},
-        {"O", "'o"},       {"KA", "k'a"},      {"KI", "k'i"},      {"KU", "k'u"},
-        {"KE", "k'e"},     {"KO", "k'o"},      {"GA", "g'a"},      {"GI", "g'i"},
-        {"GU", "g'u"},     {"GE", "g'e"},      {"GO", "g'o"},      {"SA", "s'a"},
-        {"SHI", "s\\'i"},  {"SU", "s'u"},      {"SE", "s'e"},      {"SO", "s'o"},
-        {"ZA", "z'a"},     {"ZI", "d_z\\'i"},  {"ZU", "z'u"},      {"ZE", "z'e"},
-        {"ZO", "z'o"},     {"TA", "t'a"},      {"CHI", "t_s\\'i"}, {"TSU", "t_s'u"},
-        {"TE", "t'e"},     {"TO", "t'o"},      {"DA", "d'a"},      {"DI", "d_z\\'i"},
-        {"DU", "z'u"},     {"DE", "d'e"},      {"DO", "d'o"},      {"NA", "n'a"},
-        {"NI", "n'i"},     {"NU", "n'u"},      {"NE", "n'e"},      {"NO", "n'o"},
-        {"HA", "h'a"},     {"HI", "C'i"},      {"FU", "p\\'u"},    {"HE", "h'e"},
-        {"HO", "h'o"},     {"BA", "b'a"},      {"BI", "b'i"},      {"BU", "b'u"},
-        {"BE", "b'e"},     {"BO", "b'o"},      {"PA", "p'a"},      {"PI", "p'i"},
-        {"PU", "p'u"},     {"PE", "p'e"},      {"PO", "p'o"},      {"MA", "m'a"},
-        {"MI", "m'i"},     {"MU", "m'u"},      {"ME", "m'e"},      {"MO", "m'o"},
-        {"YA", "j'a"},     {"YU", "j'u"},      {"YO", "j'o"},      {"RA", "r`'a"},
-        {"RI", "r`'i"},    {"RU", "r`'u"},     {"RE", "r`'e"},     {"RO", "r`'o"},
-        {"WA", "w'a"},     {"WO", "'o"},       {"N", "N\\"},       {"KYA", "k_j'a"},
-        {"KYU", "k_j'u"},  {"KYO", "k_j'o"},   {"SHA", "s\\'a"},   {"SHU", "s\\'u"},
-        {"SHO", "s\\'o"},  {"CHA", "t_s\\'a"}, {"CHU", "t_s\\'u"}, {"CHO", "t_s\\'o"},
-        {"NYA", "n_j'a"},  {"NYU", "n_j'u"},   {"NYO", "n_j'o"},   {"HYA", "C'a"},
-        {"HYU", "C'u"},    {"HYO", "C'o"},     {"MYA", "m_j'a"},   {"MYU", "m_j'u"},
-        {"MYO", "m_j'o"},  {"RYA", "r`_j'a"},  {"RYU", "r`_j'u"},  {"RYO", "r`_j'o"},
-        {"GYA", "g_j'a"},  {"GYU", "g_j'u"},   {"GYO", "g_j'o"},   {"JA", "d_z\\'a"},
-        {"JU", "d_z\\'u"}, {"JO", "d_z\\'o"},  {"BYA", "b_j'a"},   {"BYU", "b_j'u"},
-        {"BYO", "b_j'o"},  {"PYA", "p_j'a"},   {"PYU", "p_j'u"},   {"PYO", "p_j'o"},
-    };
-    return table;
-}
-
-// espeak-ng reads a stray vowel into りゃ, りゅ and りょ ("r`_j'aa"), so
-// these are given as phonemes.
-const QHash<QString, QString> &phonemeInput()
-{
-    static const QHash<QString, QString> table = {
-        {"RYA", "[[r`_j'a]]"},
-        {"RYU", "[[r`_j'u]]"},
-        {"RYO", "[[r`_j'o]]"},
-    };
-    return table;
-}
-
-VoiceText textFor(std::string_view name, std::string_view kana)
-{
-    const QString key = ResourceNames::soundName(name);
-    return VoiceText{key, phonemeInput().value(key, ResourceNames::text(kana)),
-                     readings().value(key)};
+    return VoiceText{ResourceNames::soundName(name), katakanaOf(ResourceNames::text(hiragana))};
 }
 
 } // namespace
+
+QString katakanaOf(const QString &hiragana)
+{
+    // ぁ … ゖ lie 0x60 below ァ … ヶ.
+    QString katakana = hiragana;
+    for (QChar &c : katakana)
+        if (c >= QChar(0x3041) && c <= QChar(0x3096))
+            c = QChar(c.unicode() + 0x60);
+    return katakana;
+}
 
 const QList<VoiceText> &voiceTexts()
 {
@@ -80,6 +41,20 @@ const QList<VoiceText> &voiceTexts()
     return texts;
 }
 
+// The male voice is the voice as trained: its syllables have a median pitch
+// of 138.6 Hz (the pitch of the voiced frames of all 104, testing/pitch_track).
+// The female voice is another speaker, not the male one sped up: higher
+// and with a shorter vocal tract, at the same pace.
+//  - Pitch: women speak about 1.7 times as high as men; +9 half-tones is
+//    ×1.68, measured 233 Hz (+8: 220 Hz, +10: 247 Hz).
+//  - Vocal tract: women's formants lie some 15 … 20 % above men's. The
+//    voice's spectrum is warped with the all-pass constant 0.55; lowering it
+//    moves every formant up by the same ratio, in theory ×1.15 at 0.50 and
+//    ×1.21 at 0.48. Measured on the held vowels of い, え and お, whose
+//    envelopes shift cleanly: ×1.16, ×1.18, ×1.14 at 0.48, the middle of
+//    that range (0.50: ×1.09 … 1.11, below it; 0.47: ×1.18 … 1.22, its top).
+// The mixed voice lies halfway on both scales: +4.5 half-tones and 0.515,
+// measured 180 Hz, the geometric mean of the other two.
 const QList<VoiceSpec> &voiceSpecs()
 {
     using ResourceNames::Voice;
@@ -87,9 +62,9 @@ const QList<VoiceSpec> &voiceSpecs()
         return ResourceLibrary::packName(ResourceNames::voiceLibrary(voice));
     };
     static const QList<VoiceSpec> specs = {
-        {packOf(Voice::Mixed), "Miravel voice (mixed)", "ja", 130, 75},
-        {packOf(Voice::Male), "Miravel voice (male)", "ja+m3", 130, 30},
-        {packOf(Voice::Female), "Miravel voice (female)", "ja+f3", 130, 60},
+        {packOf(Voice::Mixed), "Miravel voice (mixed)", 4.5, 0.515},
+        {packOf(Voice::Male), "Miravel voice (male)", 0, 0.55},
+        {packOf(Voice::Female), "Miravel voice (female)", 9, 0.48},
     };
     return specs;
 }

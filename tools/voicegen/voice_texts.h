@@ -3,27 +3,26 @@
 #include <QList>
 #include <QString>
 
-// What espeak-ng is given for each sound of a voice pack, and the reading
-// (in espeak's phoneme notation, as `espeak-ng -v ja -x` prints it) that
-// the sound must have.
+// What Open JTalk is given for each sound of a voice pack.
 struct VoiceText
 {
-    QString name;    // the sound's name: a romaji of the grid or a yoo-on name
-    QString text;    // kana, or [[phonemes]] where espeak misreads the kana
-    QString reading; // the phonemes of a correct reading
+    QString name; // the sound's name: a romaji of the grid or a yoo-on name
+    QString text; // the syllable in katakana
 };
 
 // The 71 syllables of the grid in grid order, then the 33 yoo-on: 104 texts.
 const QList<VoiceText> &voiceTexts();
 
-// One pack: its file, title and espeak-ng voice settings.
+// Hiragana turned into katakana; anything else stays as it is.
+QString katakanaOf(const QString &hiragana);
+
+// One pack: its file, title and how Open JTalk's voice is changed for it.
 struct VoiceSpec
 {
     QString packName; // the voice library's pack: "voice", "male", "female"
     QString title;
-    QString voice; // espeak-ng -v
-    int speed;     // -s, words per minute
-    int pitch;     // -p, 0 … 99
+    double halfTones; // -fm: the pitch raised by this many half-tones
+    double allPass; // -a: the all-pass constant; below the voice's own 0.55, a shorter vocal tract
 };
 
 const QList<VoiceSpec> &voiceSpecs();

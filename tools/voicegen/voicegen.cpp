@@ -1,15 +1,17 @@
-// voicegen: synthesises the voice packs with espeak-ng.
+// voicegen: synthesises the voice packs with Open JTalk and an HTS voice.
 //
-//   voicegen --out DIR [--espeak PROGRAM] [--packs voice,male,female]
+//   voicegen --out DIR --dictionary DIR --voice FILE.htsvoice
+//            [--open-jtalk PROGRAM] [--packs voice,male,female]
 //
 // writes DIR/voice.pack, DIR/male.pack and DIR/female.pack (or those named),
 // each with one sound per syllable of the grid and per yoo-on.
-#include "espeak.h"
+#include "open_jtalk.h"
 #include "voice_pack_maker.h"
 #include "voice_texts.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <cstdio>
 
@@ -32,15 +34,22 @@ int main(int argc, char *argv[])
     const QCommandLineOption outOption(QStringLiteral("out"),
                                        QStringLiteral("Directory the packs are written to."),
                                        QStringLiteral("dir"));
-    const QCommandLineOption espeakOption(QStringLiteral("espeak"),
-                                          QStringLiteral("The espeak-ng program."),
-                                          QStringLiteral("program"), QStringLiteral("espeak-ng"));
+    const QCommandLineOption programOption(QStringLiteral("open-jtalk"),
+                                           QStringLiteral("The open_jtalk program."),
+                                           QStringLiteral("program"), QStringLiteral("open_jtalk"));
+    const QCommandLineOption dictionaryOption(
+        QStringLiteral("dictionary"), QStringLiteral("Open JTalk's MeCab dictionary directory."),
+        QStringLiteral("dir"));
+    const QCommandLineOption voiceOption(QStringLiteral("voice"),
+                                         QStringLiteral("The HTS voice (.htsvoice file)."),
+                                         QStringLiteral("file"));
     const QCommandLineOption packsOption(QStringLiteral("packs"),
                                          QStringLiteral("Comma-separated packs to make."),
                                          QStringLiteral("names"), allPacks());
-    parser.addOptions({outOption, espeakOption, packsOption});
+    parser.addOptions({outOption, programOption, dictionaryOption, voiceOption, packsOption});
     parser.process(app);
-    if (!parser.isSet(outOption) || !parser.positionalArguments().isEmpty())
+    if (!parser.isSet(outOption) || !parser.isSet(dictionaryOption) || !parser.isSet(voiceOption) ||
+        !parser.positionalArguments().isEmpty())
         parser.showHelp(2);
 
     QList<VoiceSpec> specs;
@@ -54,15 +63,21 @@ int main(int argc, char *argv[])
         specs << *spec;
     }
 
-    QString program = parser.value(espeakOption);
+    QString program = parser.value(programOption);
     if (!program.contains(u'/'))
         program = QStandardPaths::findExecutable(program);
     if (program.isEmpty()) {
-        std::fprintf(stderr, "voicegen: espeak-ng not found\n");
+        std::fprintf(stderr, "voicegen: open_jtalk not found\n");
         return 1;
     }
-    const Espeak espeak(program);
-    VoicePackMaker maker(espeak);
+    for (const QString &file : {parser.value(dictionaryOption), parser.value(voiceOption)}) {
+        if (!QFileInfo::exists(file)) {
+            std::fprintf(stderr, "voicegen: %s not found\n", qPrintable(file));
+            return 1;
+        }
+    }
+    const OpenJTalk openJTalk(program, parser.value(dictionaryOption), parser.value(voiceOption));
+    VoicePackMaker maker(openJTalk, parser.value(voiceOption));
     if (!maker.make(parser.value(outOption), specs, voiceTexts())) {
         std::fprintf(stderr, "voicegen: %s\n", qPrintable(maker.errorString()));
         return 1;

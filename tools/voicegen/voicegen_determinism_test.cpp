@@ -1,4 +1,5 @@
-// voicegen makes the same packs, byte for byte, every time.
+// voicegen makes the same packs, byte for byte, every time: one more run
+// gives exactly the packs this build already made.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -12,10 +13,16 @@ QString runVoicegen(const QString &dir)
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.start(QStringLiteral(MIRAVEL_VOICEGEN),
-                  {QStringLiteral("--out"), dir, QStringLiteral("--espeak"),
-                   QStringLiteral(MIRAVEL_ESPEAK_PROGRAM)});
-    if (!process.waitForFinished(280000))
-        return QStringLiteral("voicegen did not finish: %1").arg(process.errorString());
+                  {QStringLiteral("--out"), dir, QStringLiteral("--open-jtalk"),
+                   QStringLiteral(MIRAVEL_OPEN_JTALK), QStringLiteral("--dictionary"),
+                   QStringLiteral(MIRAVEL_OPEN_JTALK_DICTIONARY), QStringLiteral("--voice"),
+                   QStringLiteral(MIRAVEL_HTS_VOICE)});
+    if (!process.waitForFinished(500000)) {
+        const QString error = process.errorString();
+        process.kill();
+        process.waitForFinished();
+        return QStringLiteral("voicegen did not finish: %1").arg(error);
+    }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return QStringLiteral("voicegen failed with %1").arg(process.exitCode());
     return {};
@@ -34,25 +41,23 @@ class VoicegenDeterminismTest : public QObject
     Q_OBJECT
 
 private slots:
-    void twoRunsGiveTheSameBytes();
+    void anotherRunGivesTheBuildsBytes();
 };
 
-void VoicegenDeterminismTest::twoRunsGiveTheSameBytes()
+void VoicegenDeterminismTest::anotherRunGivesTheBuildsBytes()
 {
-    QTemporaryDir first, second;
-    QVERIFY(first.isValid() && second.isValid());
-    QString error = runVoicegen(first.path());
-    QVERIFY2(error.isEmpty(), qPrintable(error));
-    error = runVoicegen(second.path());
+    QTemporaryDir again;
+    QVERIFY(again.isValid());
+    const QString error = runVoicegen(again.path());
     QVERIFY2(error.isEmpty(), qPrintable(error));
 
+    const QDir built(QStringLiteral(MIRAVEL_TEST_PACKS_DIR));
     const QStringList packs = {"female.pack", "male.pack", "voice.pack"};
-    QCOMPARE(QDir(first.path()).entryList(QDir::Files, QDir::Name), packs);
-    QCOMPARE(QDir(second.path()).entryList(QDir::Files, QDir::Name), packs);
+    QCOMPARE(QDir(again.path()).entryList(QDir::Files, QDir::Name), packs);
     for (const QString &pack : packs) {
-        const QByteArray a = contents(first.filePath(pack));
-        QVERIFY(a.size() > 500000);
-        QVERIFY2(a == contents(second.filePath(pack)), qPrintable(pack));
+        const QByteArray made = contents(built.filePath(pack));
+        QVERIFY2(made.size() > 500000, qPrintable(built.filePath(pack)));
+        QVERIFY2(made == contents(again.filePath(pack)), qPrintable(pack));
     }
 }
 
