@@ -27,6 +27,10 @@ check_linker_flag(CXX -fuse-ld=gold MIRAVEL_HAVE_GOLD)
 if(MIRAVEL_HAVE_GOLD)
     add_link_options(-fuse-ld=gold)
 endif()
+# A program loads only the shared libraries it calls into: a helper program
+# started hundreds of times by a test does not map Qt Multimedia, the sound
+# libraries and Qt Network because a static library it links could.
+add_link_options(LINKER:--as-needed)
 
 # A sanitized tree builds everything with AddressSanitizer and
 # UndefinedBehaviorSanitizer except the targets marked MIRAVEL_PLAIN: the
@@ -68,14 +72,24 @@ function(miravel_plain_variant library)
     endforeach()
 endfunction()
 
-# miravel_widgets_pch(target): the Qt Widgets headers precompiled once and
-# shared by every window library (one header per tree, same flags).
+# miravel_widgets_pch(target): the Qt headers precompiled once and shared by
+# every window library and every sanitized test (one header per tree; the
+# users have the same flags). miravel_define_widgets_pch() makes it, once Qt
+# is found.
+function(miravel_define_widgets_pch)
+    add_library(miravel_widgets_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch_anchor.cpp)
+    target_link_libraries(miravel_widgets_pch PUBLIC Qt6::Widgets)
+    # The headers most sources include, not the whole modules: every user
+    # loads the precompiled header whole, so a lean one loads faster.
+    target_precompile_headers(miravel_widgets_pch PRIVATE
+        <QAction> <QApplication> <QCheckBox> <QLabel> <QLineEdit> <QMainWindow> <QMenu>
+        <QMenuBar> <QPushButton> <QToolButton> <QWidget>
+        <QColor> <QImage> <QMouseEvent> <QPainter> <QPixmap> <QScreen>
+        <QByteArray> <QDir> <QFile> <QFileInfo> <QHash> <QList> <QObject> <QProcess>
+        <QRandomGenerator> <QSet> <QString> <QStringList> <QTemporaryDir>
+        <algorithm> <functional> <memory> <vector>)
+endfunction()
+
 function(miravel_widgets_pch target)
-    if(NOT TARGET miravel_widgets_pch)
-        add_library(miravel_widgets_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/pch_anchor.cpp)
-        target_link_libraries(miravel_widgets_pch PUBLIC Qt6::Widgets)
-        target_precompile_headers(miravel_widgets_pch PRIVATE
-            <QtWidgets/QtWidgets> <QtGui/QtGui> <QtCore/QtCore> <memory> <vector> <functional>)
-    endif()
     target_precompile_headers(${target} REUSE_FROM miravel_widgets_pch)
 endfunction()

@@ -13,6 +13,8 @@ function(miravel_add_test)
     else()
         add_executable(${T_NAME} EXCLUDE_FROM_ALL ${T_SOURCES})
     endif()
+    # A test is one source: batching it would only hide its own file name.
+    set_target_properties(${T_NAME} PROPERTIES UNITY_BUILD OFF)
     target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
     target_compile_definitions(${T_NAME} PRIVATE MIRAVEL_TEST_PACKS_DIR="${MIRAVEL_PACKS_DIR}"
         MIRAVEL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
