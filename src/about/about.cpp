@@ -184,8 +184,8 @@ void TFORMabout::keyPressEvent(QKeyEvent *event)
 
 void TFORMabout::whenFree(std::function<void()> action)
 {
-    m_gate->run([this, opening = m_opening, action = std::move(action)] {
-        if (opening == m_opening && isVisible())
+    m_gate->run([this, opening = m_openingNo, action = std::move(action)] {
+        if (opening == m_openingNo && isVisible())
             action();
     });
 }
@@ -200,7 +200,7 @@ void TFORMabout::formClose()
 {
     Timer1->setEnabled(false);
     endCycle();
-    ++m_opening;
+    ++m_openingNo;
 }
 
 void TFORMabout::SpeedButton1Click()

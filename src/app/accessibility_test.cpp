@@ -3,8 +3,8 @@
 #include "study/testing/study_fixture.h"
 #include "tables/table.h"
 #include "tables/table2.h"
-#include "tests/drawing/draw.h"
-#include "tests/recognition/testr.h"
+#include "quiz/drawing/draw.h"
+#include "quiz/recognition/testr.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>

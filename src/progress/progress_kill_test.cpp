@@ -1,7 +1,7 @@
 // A real process killed with SIGKILL in the middle of a test leaves a
 // record that opens, with every answer that was in the file before the kill.
 #include "platform/dialogs/recording_dialogs.h"
-#include "progress/progress_db_reader.h"
+#include "progress/testing/progress_db_reader.h"
 #include "progress/progress_store.h"
 
 #include <QDeadlineTimer>
@@ -101,7 +101,7 @@ void ProgressKillTest::killedWhileWaitingKeepsEveryAnswer()
     QVERIFY(probe.process().waitForFinished(kHangMs));
     QCOMPARE(probe.process().exitStatus(), QProcess::CrashExit);
 
-    DbReader db(path);
+    ProgressDbReader db(path);
     QCOMPARE(db.value("PRAGMA integrity_check"), "ok");
     QCOMPARE(db.value("SELECT count(*) || ' ' || min(question) || ' ' || max(question)"
                       " FROM answer"),
@@ -134,7 +134,7 @@ void ProgressKillTest::killedWhileWritingKeepsEveryCommittedAnswer()
         const int last = probe.killAndLastCommitted();
         QVERIFY(last >= after);
 
-        DbReader db(dir.filePath("progress.db"));
+        ProgressDbReader db(dir.filePath("progress.db"));
         QCOMPARE(db.value("PRAGMA integrity_check"), "ok");
         const QStringList figures =
             db.value("SELECT count(*) || ' ' || min(question) || ' ' || max(question)"

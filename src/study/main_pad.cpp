@@ -1,5 +1,5 @@
 // The practice pad.
-#include "study/main.h"
+#include "study/main_form.h"
 
 #include "platform/widgets/slide_bar.h"
 #include "study/practice_pad.h"

@@ -1,5 +1,5 @@
 // Row selection and the large kana display.
-#include "study/main.h"
+#include "study/main_form.h"
 
 #include "builtin/builtin_pictures.h"
 #include "platform/dialogs/dialogs.h"

@@ -1,6 +1,6 @@
 // Opening the other windows: the kana and yoo-on tables, the two tests and
 // the about window, all modal, and what the study window does when they close.
-#include "study/main.h"
+#include "study/main_form.h"
 
 #include "platform/memory/free_memory.h"
 #include "platform/widgets/modal_form.h"

@@ -2,8 +2,9 @@
 
 #include <QMainWindow>
 
-// A window of the program that is created once and opened modally by the
-// study window: shown application-modal without a nested event loop, it
+// A window of the program that is made at its first opening and opened
+// modally (from the study window's menus, or from the kana table for the
+// yoo-on table): shown application-modal without a nested event loop, it
 // reports its opening and its closing. Every way of closing it (the close
 // box, a menu's Exit, Esc, a handler's close()) runs formClose() first.
 class ModalForm : public QMainWindow
