@@ -9,15 +9,14 @@
 #include "platform/widgets/rx_speed_button.h"
 #include "platform/widgets/slide_bar.h"
 #include "platform/widgets/window_placement.h"
+#include "quiz/drawing/answer_box.h"
 #include "strokecheck/stroke_checker.h"
 #include "study/practice_pad.h"
 #include "study/study_host.h"
 #include "study/tool_icons.h"
-#include "quiz/drawing/answer_box.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDateTime>
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
@@ -112,7 +111,7 @@ QToolButton *speedButton(QWidget *parent, const char *name, QRect geometry)
 
 TFormDraw::TFormDraw(Services &services, StudyHost &host, QWidget *parent)
     : ModalForm(parent), m_services(services), m_host(host),
-      m_seedSource([] { return quint32(QDateTime::currentMSecsSinceEpoch()); })
+      m_session(TestKind::Drawing, services.scheduler)
 {
     setObjectName(QStringLiteral("FormDraw"));
     setWindowTitle(QStringLiteral("Kana Drawing Test"));
@@ -314,7 +313,7 @@ void TFormDraw::FormActivate()
     LabelAudio->setVisible(audioOn);
     CheckAudio->setEnabled(true);
     LabelAudio->setEnabled(true);
-    m_random.seed(m_seedSource());
+    m_random.reseed();
     m_testLibrary = ResourceNames::drawingTestLibrary(
         OptionBox971->text() == QLatin1String("Hiragana") ? Syllabary::Hiragana
                                                           : Syllabary::Katakana);

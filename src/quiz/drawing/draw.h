@@ -1,12 +1,13 @@
 #pragma once
 
 #include "catalogue/kana_catalogue.h"
+#include "platform/random/random_numbers.h"
 #include "platform/resources/resource_library.h"
 #include "platform/time/scheduler.h"
 #include "platform/widgets/modal_form.h"
+#include "quiz/core/test_session.h"
 
 #include <QPoint>
-#include <QRandomGenerator>
 #include <QString>
 #include <array>
 #include <functional>
@@ -47,8 +48,6 @@ public:
     static constexpr int kMaxKana = 25;
     static constexpr double kAnswerTimeMs = 2300;    // an answer in view in timer mode
     static constexpr double kRevealPauseMs = 3998.6; // an answer in view in manual mode
-    // The reveal delay: the speed in seconds plus 200 ms.
-    static double revealDelayMs(int speed) { return speed * 1000.0 + 200.0; }
 
     TFormDraw(Services &services, StudyHost &host, QWidget *parent = nullptr);
     ~TFormDraw() override;
@@ -71,11 +70,11 @@ public:
     const DrawingCheck *lastDrawingCheck() const { return m_lastCheck.get(); }
     // The progress record told of each test and each kana revealed with its
     // grade, and read by "Practise Weak Kana"; none unless set.
-    void setProgress(ProgressRecorder *progress) { m_progress = progress; }
+    void setProgress(ProgressRecorder *progress) { m_session.setRecorder(progress); }
     // The seed taken at each opening; the clock unless a test sets its own.
-    void setSeedSource(std::function<quint32()> seedSource)
+    void setSeedSource(RandomNumbers::SeedSource seeds)
     {
-        m_seedSource = std::move(seedSource);
+        m_random.setSeedSource(std::move(seeds));
     }
 
 public slots:
@@ -130,16 +129,14 @@ private:
     Syllabary testSyllabary() const;
     int kanaInTest() const;
 
-    // The progress record.
-    void beginProgressSession();
+    // The options of a test, as the controls show them at its Start.
+    TestOptions testOptions() const;
     void recordDrawing();
-    void endProgressSession(bool completed);
 
     Services &m_services;
     StudyHost &m_host;
     LibrarySlot m_voiceSlot; // the voice library the pronunciations come from
-    QRandomGenerator m_random;
-    std::function<quint32()> m_seedSource;
+    RandomNumbers m_random;
     std::optional<QPoint> m_lastPosition; // where the window was when it last closed
 
     // Window state.
@@ -165,9 +162,7 @@ private:
     bool m_checking = false;
     int m_writtenRight = 0;
 
-    ProgressRecorder *m_progress = nullptr;
-    bool m_weakKana = false; // this test's kana are chosen by "Practise Weak Kana"
-    double m_namedMs = 0;    // when the kana on show was named
+    TestSession m_session; // the test as the progress record sees it
 
     // Controls, named as the window's layout names them.
     QFrame *Bevel3 = nullptr;

@@ -2,29 +2,23 @@
 // the kana of a test weighted towards those written least well.
 #include "quiz/drawing/draw.h"
 
-#include "platform/services.h"
 #include "platform/widgets/rx_speed_button.h"
 #include "platform/widgets/slide_bar.h"
-#include "progress/progress_recorder.h"
-#include "progress/weak_kana.h"
 #include "strokecheck/judgement.h"
 #include "study/study_host.h"
 
 #include <QCheckBox>
 
-void TFormDraw::beginProgressSession()
+TestOptions TFormDraw::testOptions() const
 {
-    if (!m_progress)
-        return;
-    SessionInfo info;
-    info.test = TestKind::Drawing;
-    info.syllabary = testSyllabary();
-    info.fullAlphabet = allkana->isChecked();
-    info.questionCount = kanaInTest();
-    info.timerSpeed = m_timerMode ? SliderSpeed->position() : 0;
-    info.audioOnly = CheckAudio->isChecked() && m_host.state().audioOn;
-    info.weakKana = m_weakKana;
-    m_progress->beginSession(info);
+    TestOptions options;
+    options.syllabary = testSyllabary();
+    options.fullAlphabet = allkana->isChecked();
+    options.questionCount = kanaInTest();
+    options.timerSpeed = CheckTimer->isChecked() ? SliderSpeed->position() : 0;
+    options.audioOnly = CheckAudio->isChecked() && m_host.state().audioOn;
+    options.weakKana = m_host.state().weakKana;
+    return options;
 }
 
 namespace {
@@ -47,33 +41,22 @@ DrawingVerdict verdictOf(Verdict verdict)
 // grade (no stroke model for it), with the time from its naming.
 void TFormDraw::recordDrawing()
 {
-    if (!m_progress || !m_running || m_currentSlot < 1 || m_currentSlot > kMaxKana)
+    if (!m_running || m_currentSlot < 1 || m_currentSlot > kMaxKana)
         return;
-    DrawingAnswer answer;
-    answer.question = m_currentSlot;
-    answer.asked = m_testKana[m_currentSlot];
-    answer.verdict = DrawingVerdict::Shown;
+    DrawingVerdict verdict = DrawingVerdict::Shown;
+    QStringList strokeMarks;
     if (m_lastCheck) {
-        answer.verdict = verdictOf(m_lastCheck->verdict);
+        verdict = verdictOf(m_lastCheck->verdict);
         for (const StrokeJudgement &stroke : m_lastCheck->strokes)
-            answer.strokeMarks << markName(stroke.mark);
+            strokeMarks << markName(stroke.mark);
     }
-    answer.drawingMs = qRound(m_services.scheduler.nowMs() - m_namedMs);
-    m_progress->recordDrawing(answer);
-}
-
-void TFormDraw::endProgressSession(bool completed)
-{
-    if (m_progress)
-        m_progress->endSession(completed ? SessionOutcome::Completed : SessionOutcome::Stopped);
+    m_session.recordDrawing(m_currentSlot, m_testKana[m_currentSlot], verdict, strokeMarks);
 }
 
 std::vector<int> TFormDraw::chooseWeakKana(int count)
 {
     const QStringList pool = ProgressNames::testList(m_poolSize);
-    const QStringList kana =
-        WeakKana::pick(m_progress->history(), TestKind::Drawing, testSyllabary(), pool, count,
-                       [this] { return m_random.generateDouble(); });
+    const QStringList kana = m_session.drawWeak(pool, count, m_random);
     std::vector<int> chosen;
     chosen.reserve(kana.size());
     for (const QString &romaji : kana)

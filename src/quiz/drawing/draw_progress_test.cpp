@@ -1,12 +1,12 @@
 // What the drawing test leaves in the progress record, run in virtual time
 // against the real record in a folder of its own, and "Practise Weak Kana"
 // choosing the kana.
-#include "progress/testing/progress_db_reader.h"
 #include "progress/progress_store.h"
+#include "progress/testing/progress_db_reader.h"
 #include "progress/testing/progress_test_records.h"
+#include "quiz/drawing/testing/draw_fixture.h"
 #include "strokecheck/stroke_templates.h"
 #include "study/practice_pad.h"
-#include "quiz/drawing/testing/draw_fixture.h"
 
 #include <QSet>
 #include <QSignalSpy>

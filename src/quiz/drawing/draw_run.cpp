@@ -10,12 +10,13 @@
 #include "platform/widgets/click_label.h"
 #include "platform/widgets/rx_speed_button.h"
 #include "platform/widgets/slide_bar.h"
+#include "quiz/core/time_limit.h"
+#include "quiz/drawing/answer_box.h"
+#include "quiz/drawing/drawing_test_kana.h"
 #include "strokecheck/stroke_checker.h"
 #include "study/practice_pad.h"
 #include "study/stroke_marks.h"
 #include "study/study_host.h"
-#include "quiz/drawing/answer_box.h"
-#include "quiz/drawing/drawing_test_kana.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -32,10 +33,11 @@ void TFormDraw::ChooseTestKana(int count)
 {
     m_poolSize = DrawingTestKana::poolSize(allkana->isChecked());
     const Syllabary syllabary = testSyllabary();
-    const std::vector<int> chosen =
-        m_weakKana ? chooseWeakKana(count)
-                   : DrawingTestKana::choose(count, m_poolSize,
-                                             [this](int n) { return m_random.bounded(n) + 1; });
+    const std::vector<int> chosen = m_session.weakKana()
+                                        ? chooseWeakKana(count)
+                                        : DrawingTestKana::choose(count, m_poolSize, [this](int n) {
+                                              return m_random.below(n) + 1;
+                                          });
     // Slots past the count keep what a longer test left in them.
     for (int slot = 1; slot <= int(chosen.size()); ++slot) {
         const int k = chosen[slot - 1];
@@ -64,11 +66,10 @@ void TFormDraw::SPStartClick()
     m_checking = m_host.state().checkStrokes;
     m_writtenRight = 0;
     m_lastCheck.reset();
-    m_weakKana = m_progress && m_host.state().weakKana;
-    beginProgressSession();
+    m_session.begin(testOptions());
     ChooseTestKana(kanaInTest());
     m_currentSlot = 1;
-    Timer1->setInterval(revealDelayMs(SliderSpeed->position()));
+    Timer1->setInterval(timeLimitMs(SliderSpeed->position()));
     if (m_timerMode) {
         Timer1->setEnabled(true);
     } else {
@@ -80,7 +81,7 @@ void TFormDraw::SPStartClick()
     Label1->setText(m_testKana[1]);
     Label1->adjustSize();
     Label1->setVisible(!(CheckAudio->isChecked() && m_host.state().audioOn));
-    m_namedMs = m_services.scheduler.nowMs();
+    m_session.questionPut();
     SBSoundClick();
     SBSound->setVisible(m_host.state().audioOn);
 }
@@ -90,7 +91,7 @@ void TFormDraw::PresentKana()
     Label1->setText(m_testKana[m_currentSlot]);
     Label1->adjustSize();
     PaintBox->clear();
-    m_namedMs = m_services.scheduler.nowMs();
+    m_session.questionPut();
     SBSoundClick();
 }
 
@@ -214,7 +215,7 @@ void TFormDraw::FinishTest()
     allkana->setEnabled(true);
     m_running = false;
     ++m_testNumber;
-    endProgressSession(true);
+    m_session.end(true);
 }
 
 void TFormDraw::showBanner()
@@ -231,8 +232,7 @@ void TFormDraw::showBanner()
 
 void TFormDraw::SPStopClick()
 {
-    if (m_running)
-        endProgressSession(false);
+    m_session.end(false);
     OptionBox971->setEnabled(true);
     allkana->setEnabled(true);
     SliderSpeed->setEnabled(CheckTimer->isChecked());

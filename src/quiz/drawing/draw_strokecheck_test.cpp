@@ -2,11 +2,11 @@
 // its strokes recoloured with a tick or a cross in the pad's corner, and the
 // count under "ALL DONE"; with the check off, the test as before. In virtual
 // time, through the pad's mouse events.
+#include "quiz/drawing/testing/draw_fixture.h"
 #include "strokecheck/judgement.h"
 #include "strokecheck/stroke_templates.h"
 #include "study/practice_pad.h"
 #include "study/stroke_marks.h"
-#include "quiz/drawing/testing/draw_fixture.h"
 
 #include <QCheckBox>
 #include <QLabel>

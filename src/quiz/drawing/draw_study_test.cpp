@@ -1,6 +1,6 @@
 // The drawing test opened from the study window, as the program wires it.
-#include "study/testing/study_fixture.h"
 #include "quiz/drawing/draw.h"
+#include "study/testing/study_fixture.h"
 
 #include <QAction>
 #include <QCheckBox>

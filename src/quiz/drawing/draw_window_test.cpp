@@ -2,9 +2,9 @@
 // captions, the pad, the answer box and the banner, and every control's click.
 #include "platform/widgets/rx_speed_button.h"
 #include "platform/widgets/slide_bar.h"
-#include "study/practice_pad.h"
 #include "quiz/drawing/answer_box.h"
 #include "quiz/drawing/testing/draw_fixture.h"
+#include "study/practice_pad.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -92,7 +92,8 @@ QPushButton *pushButton(QWidget *parent, const char *name, const char *text)
 } // namespace
 
 TFormRecognize::TFormRecognize(Services &services, StudyHost &host, QWidget *parent)
-    : ModalForm(parent), m_services(services), m_host(host)
+    : ModalForm(parent), m_services(services), m_host(host),
+      m_session(TestKind::Recognition, services.scheduler)
 {
     setObjectName(QStringLiteral("FormRecognize"));
     setWindowTitle(QStringLiteral("Kana Recognition"));

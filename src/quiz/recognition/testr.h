@@ -4,6 +4,7 @@
 #include "platform/resources/resource_library.h"
 #include "platform/time/scheduler.h"
 #include "platform/widgets/modal_form.h"
+#include "quiz/core/test_session.h"
 #include "quiz/recognition/answer_cell.h"
 #include "quiz/recognition/answer_grid.h"
 
@@ -47,7 +48,7 @@ public:
     void setSeedSource(RandomNumbers::SeedSource seeds);
     // The progress record told of each test and each judged answer, and read
     // by "Practise Weak Kana"; none unless set.
-    void setProgress(ProgressRecorder *progress) { m_progress = progress; }
+    void setProgress(ProgressRecorder *progress) { m_session.setRecorder(progress); }
 
     // The run as it stands.
     int questionNo() const { return m_questionNo; } // 0: none; N + 1: ended
@@ -140,10 +141,9 @@ private:
     void pronounce();
     void addOne(ReadOnlyBox *counter);
 
-    // The progress record.
-    void beginProgressSession();
+    // The options of a run, as the controls show them at its Start.
+    TestOptions testOptions() const;
     void recordAnswer(int cell, bool right);
-    void endProgressSession(bool completed);
 
     // One scheduled step at a time; Stop and closing cancel it.
     void scheduleStep(double delayMs, std::function<void()> step);
@@ -165,9 +165,7 @@ private:
     int m_flashSwitches = 0;
     Scheduler::TaskId m_step = 0;
 
-    ProgressRecorder *m_progress = nullptr;
-    bool m_weakKana = false;    // this run's kana are chosen by "Practise Weak Kana"
-    double m_questionPutMs = 0; // when the question under way was put
+    TestSession m_session; // the run as the progress record sees it
 
     // Controls, named as the window's layout names them.
     QFrame *Bevel2 = nullptr;

@@ -42,8 +42,7 @@ void TFormRecognize::SPStopClick()
 {
     // Whatever step is under way is abandoned; a cell that was to flash ends red.
     cancelStep();
-    if (m_running)
-        endProgressSession(false);
+    m_session.end(false);
     if (m_flashCell)
         m_cells[m_flashCell]->setMark(Mark::Wrong);
     m_flashCell = 0;

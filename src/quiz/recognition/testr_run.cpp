@@ -12,6 +12,7 @@
 #include "platform/widgets/read_only_box.h"
 #include "platform/widgets/rx_speed_button.h"
 #include "platform/widgets/slide_bar.h"
+#include "quiz/core/time_limit.h"
 #include "quiz/recognition/recognition_colours.h"
 #include "study/study_host.h"
 
@@ -30,10 +31,9 @@ void TFormRecognize::SPStartClick()
     TestTimer->setEnabled(false);
     m_running = true;
     m_flashCell = 0;
-    m_weakKana = m_progress && m_host.state().weakKana;
-    beginProgressSession();
+    m_session.begin(testOptions());
     const int poolSize = allkana->isChecked() ? AnswerGrid::kFullPool : AnswerGrid::kBasePool;
-    if (m_weakKana)
+    if (m_session.weakKana())
         fillWeakAnswerGrid(poolSize);
     else
         FillAnswerGrid(poolSize);
@@ -43,14 +43,14 @@ void TFormRecognize::SPStartClick()
 
 void TFormRecognize::startAfterPause()
 {
-    if (m_weakKana)
+    if (m_session.weakKana())
         drawWeakQuestionOrder();
     else
         m_grid.drawQuestionOrder(m_random);
     m_questionNo = 1;
     m_kanaInTest = RxSLider2->position();
     if (CheckTimer->isChecked())
-        TestTimer->setInterval(RxSlider1->position() * 1000 + 200);
+        TestTimer->setInterval(timeLimitMs(RxSlider1->position()));
     PresentQuestion();
 }
 
@@ -79,7 +79,7 @@ void TFormRecognize::PresentQuestion()
     NextKana2->adjustSize();
     Panel1->setEnabled(true);
     m_asking = true;
-    m_questionPutMs = m_services.scheduler.nowMs();
+    m_session.questionPut();
     if (CheckTimer->isChecked()) {
         // Each question has the full interval.
         TestTimer->setEnabled(false);
@@ -196,7 +196,7 @@ void TFormRecognize::Timer1Timer()
     }
     // The end: the score stays in view, Start is offered again.
     m_running = false;
-    endProgressSession(true);
+    m_session.end(true);
     showOptionsLayout();
 }
 
