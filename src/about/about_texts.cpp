@@ -3,26 +3,27 @@
 #include "catalogue/resource_names.h"
 #include "platform/help/help_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 QString AboutTexts::notice()
 {
-    return QStringLiteral("© 2026 The Miravel authors");
+    return QCoreApplication::translate("AboutTexts", "© 2026 The Miravel authors");
 }
 
 QString AboutTexts::programmer()
 {
-    return QStringLiteral("The Miravel authors");
+    return QCoreApplication::translate("AboutTexts", "The Miravel authors");
 }
 
 QString AboutTexts::voices()
 {
-    return QStringLiteral("espeak-ng speech synthesis");
+    return QCoreApplication::translate("AboutTexts", "espeak-ng speech synthesis");
 }
 
 QString AboutTexts::artwork()
 {
-    return QStringLiteral("Klee One and Noto Sans CJK fonts");
+    return QCoreApplication::translate("AboutTexts", "Klee One and Noto Sans CJK fonts");
 }
 
 QString AboutTexts::email()

@@ -7,11 +7,11 @@
 #include "platform/widgets/slide_bar.h"
 #include "platform/widgets/window_placement.h"
 #include "strokecheck/stroke_checker.h"
-#include "study/kana_display.h"
-#include "study/practice_pad.h"
 #include "study/settings_store.h"
-#include "study/tool_icons.h"
 #include "study/tool_image.h"
+#include "widgets/kana_display.h"
+#include "widgets/practice_pad.h"
+#include "widgets/tool_icons.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -23,7 +23,6 @@
 
 namespace {
 constexpr QSize kClientSize(408, 277);
-const QColor kNavy(0, 0, 128);
 const QColor kBlue(0, 0, 255);
 const QColor kSilver(192, 192, 192);
 const QColor kYellow(255, 255, 0);
@@ -76,7 +75,7 @@ TForm1::~TForm1()
 
 void TForm1::createControls()
 {
-    QWidget *client = makeClientArea(this, kClientSize, kNavy);
+    QWidget *client = makeClientArea(this, kClientSize, kWindowNavy);
 
     Label1 = named(new QLabel(client), "Label1");
     QFont labelFont(QStringLiteral("MS Sans Serif"));

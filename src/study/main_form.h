@@ -4,8 +4,8 @@
 #include "platform/services.h"
 #include "platform/time/scheduler.h"
 #include "platform/widgets/form_ref.h"
-#include "study/study_host.h"
-#include "study/study_state.h"
+#include "study_host/study_host.h"
+#include "study_host/study_state.h"
 
 #include <QColor>
 #include <QImage>
@@ -70,9 +70,6 @@ public:
     LibrarySlot &fontSlot() override { return m_fontSlot; }
     LibrarySlot &voiceSlot() override { return m_voiceSlot; }
     QPoint windowPosition() const override { return frameGeometry().topLeft(); }
-    void hideForModal() override;
-    void showAfterModal() override;
-    void modalReturned() override;
 
     QImage displayImage() const { return m_displayImage; }
     bool isAnimating() const { return !m_animations.empty(); }
@@ -137,6 +134,13 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Around a window opened over this one: hidden while a test runs, shown
+    // again afterwards; the activation steps (column 1 of the current row)
+    // run when a modal window returns.
+    void hideForModal();
+    void showAfterModal();
+    void modalReturned();
+
     struct Animation
     {
         int frame;     // the next frame to show

@@ -2,7 +2,7 @@
 #include "study/main_form.h"
 
 #include "platform/widgets/slide_bar.h"
-#include "study/practice_pad.h"
+#include "widgets/practice_pad.h"
 
 #include <QPushButton>
 

@@ -5,8 +5,8 @@
 #include "platform/dialogs/dialogs.h"
 #include "platform/resources/resource_library.h"
 #include "platform/widgets/ahm_led.h"
-#include "study/kana_display.h"
 #include "study/row_navigation.h"
+#include "widgets/kana_display.h"
 
 #include <QAction>
 #include <QDir>

@@ -4,8 +4,8 @@
 #include "study/main_form.h"
 
 #include "strokecheck/stroke_checker.h"
-#include "study/practice_pad.h"
-#include "study/stroke_marks.h"
+#include "widgets/practice_pad.h"
+#include "widgets/stroke_marks.h"
 
 #include <QAction>
 #include <QLabel>

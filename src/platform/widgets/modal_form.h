@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 
 // A window of the program that is made at its first opening and opened
 // modally (from the study window's menus, or from the kana table for the
@@ -16,6 +17,9 @@ public:
     // Shows the window modally; opened() follows once it is shown and
     // closed() once it has closed.
     void showModal();
+    // Shows the window modally, as showModal(); returned runs once, when this
+    // showing has closed (not after later ones), unless context is gone by then.
+    void showModal(QObject *context, std::function<void()> returned);
     bool isShowingModal() const { return m_showingModal; }
 
 signals:

@@ -11,9 +11,9 @@
 #include "platform/widgets/window_placement.h"
 #include "quiz/drawing/answer_box.h"
 #include "strokecheck/stroke_checker.h"
-#include "study/practice_pad.h"
-#include "study/study_host.h"
-#include "study/tool_icons.h"
+#include "study_host/study_host.h"
+#include "widgets/practice_pad.h"
+#include "widgets/tool_icons.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -30,7 +30,6 @@
 namespace {
 constexpr QSize kClientSize(292, 271);
 constexpr int kPenWidth = 5;
-const QColor kNavy(0, 0, 128);
 const QColor kYellow(255, 255, 0);
 const QColor kPanelColour(192, 192, 192);
 
@@ -81,24 +80,6 @@ ClickLabel *caption(QWidget *parent, const char *name, const QString &text, QPoi
     return label;
 }
 
-QCheckBox *checkBox(QWidget *parent, const char *name, QPoint at, bool ticked)
-{
-    auto *box = named(new QCheckBox(parent), name);
-    box->setGeometry(QRect(at, QSize(16, 16)));
-    box->setChecked(ticked);
-    return box;
-}
-
-TSlideBar *slider(QWidget *parent, const char *name, QRect geometry, int max, int position)
-{
-    auto *bar = named(new TSlideBar(parent), name);
-    bar->setGeometry(geometry);
-    bar->setMin(1);
-    bar->setMax(max);
-    bar->setPosition(position);
-    return bar;
-}
-
 QToolButton *speedButton(QWidget *parent, const char *name, QRect geometry)
 {
     auto *button = named(new QToolButton(parent), name);
@@ -111,10 +92,10 @@ QToolButton *speedButton(QWidget *parent, const char *name, QRect geometry)
 
 TFormDraw::TFormDraw(Services &services, StudyHost &host, QWidget *parent)
     : ModalForm(parent), m_services(services), m_host(host),
-      m_session(TestKind::Drawing, services.scheduler)
+      m_revealPause(services.scheduler, this), m_session(TestKind::Drawing, services.scheduler)
 {
     setObjectName(QStringLiteral("FormDraw"));
-    setWindowTitle(QStringLiteral("Kana Drawing Test"));
+    setWindowTitle(tr("Kana Drawing Test"));
     setWindowIcon(ToolIcons::programIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -137,14 +118,11 @@ TFormDraw::TFormDraw(Services &services, StudyHost &host, QWidget *parent)
     centreOnScreen(this);
 }
 
-TFormDraw::~TFormDraw()
-{
-    m_services.scheduler.cancel(m_revealPause);
-}
+TFormDraw::~TFormDraw() = default;
 
 void TFormDraw::createControls()
 {
-    QWidget *client = makeClientArea(this, kClientSize, kNavy);
+    QWidget *client = makeClientArea(this, kClientSize, kWindowNavy);
     setColours(client, Qt::white);
 
     Bevel3 = named(new QFrame(client), "Bevel3");
@@ -162,19 +140,19 @@ void TFormDraw::createControls()
             &TFormDraw::PaintBoxdrawpadDblClick);
 
     SpeedButton2 = speedButton(client, "SpeedButton2", QRect(120, 17, 17, 108));
-    SpeedButton2->setAccessibleName(QStringLiteral("Clear Box"));
-    SpeedButton2->setToolTip(QStringLiteral("Clear Box"));
+    SpeedButton2->setAccessibleName(tr("Clear Box"));
+    SpeedButton2->setToolTip(tr("Clear Box"));
     connect(SpeedButton2, &QToolButton::clicked, this, &TFormDraw::SpeedButton2Click);
 
     SBShow = speedButton(client, "SBShow", QRect(149, 16, 23, 25));
-    SBShow->setAccessibleName(QStringLiteral("Show Answer"));
+    SBShow->setAccessibleName(tr("Show Answer"));
     SBShow->setIcon(ToolIcons::lightBulb());
     SBShow->hide();
     connect(SBShow, &QToolButton::clicked, this, &TFormDraw::SBShowClick);
 
     // Never clickable: the test itself "presses" it for each kana.
     SBSound = speedButton(client, "SBSound", QRect(152, 103, 20, 20));
-    SBSound->setAccessibleName(QStringLiteral("Say the kana"));
+    SBSound->setAccessibleName(tr("Say the kana"));
     SBSound->setIcon(ToolIcons::speakerButton());
     SBSound->setEnabled(false);
     SBSound->hide();
@@ -192,7 +170,7 @@ void TFormDraw::createControls()
     createOptions(client);
 
     // The banner lies over the middle of both boxes.
-    Panel3 = named(new QLabel(QStringLiteral("ALL DONE"), client), "Panel3");
+    Panel3 = named(new QLabel(tr("ALL DONE"), client), "Panel3");
     Panel3->setGeometry(10, 24, 268, 73);
     Panel3->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel3->setAlignment(Qt::AlignCenter);
@@ -213,28 +191,28 @@ void TFormDraw::createOptions(QWidget *client)
     OptionBox971->setGeometry(14, 136, 100, 25);
     OptionBox971->setAutoRaise(false);
     OptionBox971->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    OptionBox971->setText(QStringLiteral("Hiragana"));
+    OptionBox971->setText(tr("Hiragana"));
     PopupMenu1 = named(new QMenu(this), "PopupMenu1");
-    Hiragana1 = named(PopupMenu1->addAction(QStringLiteral("Hiragana")), "Hiragana1");
-    Katakana1 = named(PopupMenu1->addAction(QStringLiteral("Katakana")), "Katakana1");
+    Hiragana1 = named(PopupMenu1->addAction(tr("Hiragana")), "Hiragana1");
+    Katakana1 = named(PopupMenu1->addAction(tr("Katakana")), "Katakana1");
     connect(Hiragana1, &QAction::triggered, this, &TFormDraw::Hiragana1Click);
     connect(Katakana1, &QAction::triggered, this, &TFormDraw::Katakana1Click);
     OptionBox971->setDropDownMenu(PopupMenu1);
 
-    allkana = checkBox(client, "allkana", QPoint(13, 162), false);
-    allkana->setAccessibleName(QStringLiteral("From All Kana"));
-    Label4 = caption(client, "Label4", QStringLiteral("From All Kana"), QPoint(31, 163));
+    allkana = checkBox(client, "allkana", QRect(13, 162, 16, 16), false);
+    allkana->setAccessibleName(tr("From All Kana"));
+    Label4 = caption(client, "Label4", tr("From All Kana"), QPoint(31, 163));
     connect(Label4, &ClickLabel::clicked, this, &TFormDraw::Label4Click);
 
-    SPStart = named(new QPushButton(QStringLiteral("&Start Test"), client), "SPStart");
+    SPStart = named(new QPushButton(tr("&Start Test"), client), "SPStart");
     SPStart->setGeometry(15, 198, 100, 25);
     connect(SPStart, &QPushButton::clicked, this, &TFormDraw::SPStartClick);
-    SPStop = named(new QPushButton(QStringLiteral("&Stop Test"), client), "SPStop");
+    SPStop = named(new QPushButton(tr("&Stop Test"), client), "SPStop");
     SPStop->setGeometry(15, 198, 100, 25);
     SPStop->hide();
     connect(SPStop, &QPushButton::clicked, this, &TFormDraw::SPStopClick);
 
-    Label3 = named(new QLabel(QStringLiteral("Kana In Test"), client), "Label3");
+    Label3 = named(new QLabel(tr("Kana In Test"), client), "Label3");
     Label3->setFont(arialFont(11, true));
     setColours(Label3, Qt::white);
     Label3->move(175, 137);
@@ -242,7 +220,7 @@ void TFormDraw::createOptions(QWidget *client)
 
     // Display only: it never takes the focus, shows no caret and takes no typing.
     Edit2 = named(new QLineEdit(QStringLiteral("25"), client), "Edit2");
-    Edit2->setAccessibleName(QStringLiteral("Kana In Test value"));
+    Edit2->setAccessibleName(tr("Kana In Test value"));
     Edit2->setGeometry(269, 137, 18, 18);
     Edit2->setFrame(false);
     Edit2->setTextMargins(0, 0, 0, 0);
@@ -251,17 +229,17 @@ void TFormDraw::createOptions(QWidget *client)
     Edit2->setContextMenuPolicy(Qt::NoContextMenu);
     Edit2->setCursor(Qt::ArrowCursor);
     Edit2->setFont(arialFont(12, true));
-    setColours(Edit2, kYellow, Fill::Field, kNavy);
+    setColours(Edit2, kYellow, Fill::Field, kWindowNavy);
     Edit2->installEventFilter(this);
 
-    SliderKana = slider(client, "SliderKana", QRect(172, 153, 110, 8), kMaxKana, kMaxKana);
-    SliderKana->setAccessibleName(QStringLiteral("Kana In Test"));
+    SliderKana = slideBar(client, "SliderKana", QRect(172, 153, 110, 8), 1, kMaxKana, kMaxKana);
+    SliderKana->setAccessibleName(tr("Kana In Test"));
     connect(SliderKana, &TSlideBar::changed, this, &TFormDraw::SliderKanaChange);
 
-    CheckTimer = checkBox(client, "CheckTimer", QPoint(176, 176), true);
-    CheckTimer->setAccessibleName(QStringLiteral("Timer Speed"));
+    CheckTimer = checkBox(client, "CheckTimer", QRect(176, 176, 16, 16), true);
+    CheckTimer->setAccessibleName(tr("Timer Speed"));
     connect(CheckTimer, &QCheckBox::toggled, this, &TFormDraw::CheckTimerClick);
-    Label2 = caption(client, "Label2", QStringLiteral("Timer Speed"), QPoint(192, 177));
+    Label2 = caption(client, "Label2", tr("Timer Speed"), QPoint(192, 177));
     connect(Label2, &ClickLabel::clicked, this, &TFormDraw::Label2Click);
     LabelTimer = named(new QLabel(QStringLiteral("10"), client), "LabelTimer");
     LabelTimer->setFont(arialFont(12, true));
@@ -269,21 +247,19 @@ void TFormDraw::createOptions(QWidget *client)
     LabelTimer->move(269, 176);
     LabelTimer->adjustSize();
 
-    SliderSpeed = slider(client, "SliderSpeed", QRect(172, 192, 110, 15), 15, 10);
-    SliderSpeed->setAccessibleName(QStringLiteral("Timer Speed"));
+    SliderSpeed = slideBar(client, "SliderSpeed", QRect(172, 192, 110, 15), 1, 15, 10);
+    SliderSpeed->setAccessibleName(tr("Timer Speed"));
     connect(SliderSpeed, &TSlideBar::changed, this, &TFormDraw::SliderSpeedChange);
 
-    CheckAudio = checkBox(client, "CheckAudio", QPoint(176, 208), false);
-    CheckAudio->setAccessibleName(QStringLiteral("Audio Only"));
-    LabelAudio = caption(client, "LabelAudio", QStringLiteral("Audio Only"), QPoint(192, 209));
+    CheckAudio = checkBox(client, "CheckAudio", QRect(176, 208, 16, 16), false);
+    CheckAudio->setAccessibleName(tr("Audio Only"));
+    LabelAudio = caption(client, "LabelAudio", tr("Audio Only"), QPoint(192, 209));
     connect(LabelAudio, &ClickLabel::clicked, this, &TFormDraw::LabelAudioClick);
 }
 
 void TFormDraw::createMenus()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("File1"));
-    Exit1 = named(file->addAction(QStringLiteral("E&xit")), "Exit1");
+    Exit1 = addFileMenuWithExit(this);
     connect(Exit1, &QAction::triggered, this, &TFormDraw::Exit1Click);
 }
 
@@ -308,15 +284,10 @@ void TFormDraw::showEvent(QShowEvent *event)
 void TFormDraw::FormActivate()
 {
     // The study window cannot switch the audio while this window is open.
-    const bool audioOn = m_host.state().audioOn;
-    CheckAudio->setVisible(audioOn);
-    LabelAudio->setVisible(audioOn);
-    CheckAudio->setEnabled(true);
-    LabelAudio->setEnabled(true);
+    offerOption(CheckAudio, LabelAudio, m_host.state().audioOn);
     m_random.reseed();
     m_testLibrary = ResourceNames::drawingTestLibrary(
-        OptionBox971->text() == QLatin1String("Hiragana") ? Syllabary::Hiragana
-                                                          : Syllabary::Katakana);
+        OptionBox971->text() == tr("Hiragana") ? Syllabary::Hiragana : Syllabary::Katakana);
     Panel3->hide();
     PaintBoxdrawpad->setPenWidth(kPenWidth);
 }
@@ -331,13 +302,13 @@ Syllabary TFormDraw::testSyllabary() const
 void TFormDraw::Hiragana1Click()
 {
     m_testLibrary = ResourceNames::drawingTestLibrary(Syllabary::Hiragana);
-    OptionBox971->setText(QStringLiteral("Hiragana"));
+    OptionBox971->setText(tr("Hiragana"));
 }
 
 void TFormDraw::Katakana1Click()
 {
     m_testLibrary = ResourceNames::drawingTestLibrary(Syllabary::Katakana);
-    OptionBox971->setText(QStringLiteral("Katakana"));
+    OptionBox971->setText(tr("Katakana"));
 }
 
 void TFormDraw::SliderKanaChange(int position)
@@ -354,7 +325,7 @@ void TFormDraw::SliderSpeedChange(int position)
 void TFormDraw::CheckTimerClick()
 {
     const bool on = CheckTimer->isChecked();
-    Label2->setText(on ? QStringLiteral("Timer Speed") : QStringLiteral("Timer OFF"));
+    Label2->setText(on ? tr("Timer Speed") : tr("Timer OFF"));
     Label2->adjustSize();
     SliderSpeed->setEnabled(on);
     LabelTimer->setText(on ? QString::number(SliderSpeed->position()) : QString());

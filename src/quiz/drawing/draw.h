@@ -3,7 +3,7 @@
 #include "catalogue/kana_catalogue.h"
 #include "platform/random/random_numbers.h"
 #include "platform/resources/resource_library.h"
-#include "platform/time/scheduler.h"
+#include "platform/time/pending_step.h"
 #include "platform/widgets/modal_form.h"
 #include "quiz/core/test_session.h"
 
@@ -59,7 +59,7 @@ public:
     int currentSlot() const { return m_currentSlot; }
     int poolSize() const { return m_poolSize; }
     bool isTestRunning() const { return m_running; }
-    bool isRevealPauseRunning() const { return m_revealPause != 0; }
+    bool isRevealPauseRunning() const { return m_revealPause.isPending(); }
     bool penDown() const { return m_penDown; }
     // The drawings of the test under way (or the last one) graded right so
     // far. Every drawing is graded at its reveal; the marks and the count
@@ -147,13 +147,11 @@ private:
     int m_currentSlot = 0;
     bool m_penDown = false;
 
-    // The test under way: its modes are fixed at Start. Each test has its
-    // own number, so a step left over from an ended test never acts on a
-    // later one.
+    // The test under way: its modes are fixed at Start. Stop and closing
+    // cancel a reveal pause under way.
     bool m_running = false;
     bool m_timerMode = false;
-    quint64 m_testNumber = 0;
-    Scheduler::TaskId m_revealPause = 0;
+    PendingStep m_revealPause;
     // The stroke check, on for a test when "Check My Strokes" was ticked at its Start.
     // Made at its first use: the stroke data is read then, not at start-up.
     std::unique_ptr<StrokeChecker> m_strokeChecker;

@@ -6,7 +6,7 @@
 #include "progress/testing/progress_test_records.h"
 #include "quiz/drawing/testing/draw_fixture.h"
 #include "strokecheck/stroke_templates.h"
-#include "study/practice_pad.h"
+#include "widgets/practice_pad.h"
 
 #include <QSet>
 #include <QSignalSpy>

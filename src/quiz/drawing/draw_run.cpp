@@ -14,9 +14,9 @@
 #include "quiz/drawing/answer_box.h"
 #include "quiz/drawing/drawing_test_kana.h"
 #include "strokecheck/stroke_checker.h"
-#include "study/practice_pad.h"
-#include "study/stroke_marks.h"
-#include "study/study_host.h"
+#include "study_host/study_host.h"
+#include "widgets/practice_pad.h"
+#include "widgets/stroke_marks.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -59,7 +59,6 @@ void TFormDraw::SPStartClick()
     SliderSpeed->setEnabled(false);
     SliderKana->setEnabled(false);
 
-    ++m_testNumber;
     m_running = true;
     m_timerMode = CheckTimer->isChecked();
     // The study window cannot change the tick while this window is open.
@@ -171,17 +170,13 @@ void TFormDraw::Timer2Timer()
 void TFormDraw::SBShowClick()
 {
     // One reveal at a time: a press during the pause of an earlier one is ignored.
-    if (!m_running || m_timerMode || m_revealPause != 0)
+    if (!m_running || m_timerMode || m_revealPause.isPending())
         return;
     DrawAnswer();
     GradeDrawing();
     recordDrawing();
     SBShow->setEnabled(false);
-    const quint64 test = m_testNumber;
-    m_revealPause = m_services.scheduler.schedule(this, kRevealPauseMs, [this, test] {
-        if (test != m_testNumber)
-            return;
-        m_revealPause = 0;
+    m_revealPause.schedule(kRevealPauseMs, [this] {
         SBShow->setEnabled(true);
         AdvanceSlot();
     });
@@ -214,7 +209,6 @@ void TFormDraw::FinishTest()
     OptionBox971->setEnabled(true);
     allkana->setEnabled(true);
     m_running = false;
-    ++m_testNumber;
     m_session.end(true);
 }
 
@@ -241,8 +235,7 @@ void TFormDraw::SPStopClick()
     Timer1->setEnabled(false);
     Timer2->setEnabled(false);
     // A reveal pause under way is abandoned: nothing follows it.
-    m_services.scheduler.cancel(m_revealPause);
-    m_revealPause = 0;
+    m_revealPause.reset();
     SBShow->setEnabled(true);
     PaintBox->clear();
     SBSound->hide();
@@ -251,7 +244,6 @@ void TFormDraw::SPStopClick()
     SPStart->show();
     SPStop->hide();
     m_running = false;
-    ++m_testNumber;
 }
 
 void TFormDraw::formClose()

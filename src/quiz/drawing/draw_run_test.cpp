@@ -7,7 +7,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QTest>
 
@@ -162,19 +161,19 @@ void DrawRunTest::timerMode()
     QCOMPARE(f.scheduler.pendingCount(), 0);
 }
 
-// 25 kana at the initial speed 10 take 312.5 s, in well under a second.
+// 25 kana at the initial speed 10 take 312.5 s of virtual time: every wait
+// of the run is a step of the scheduler, none is left once the banner is up.
+// (How long that takes on a real clock is the session bench's figure.)
 void DrawRunTest::fiveMinutesRunAtOnce()
 {
     DrawFixture f;
     f.open();
-    QElapsedTimer clock;
-    clock.start();
     f.click("SPStart");
     const Timeline timeline = runToEnd(f);
     QCOMPARE(timeline.bannerMs, 312500.0);
     QCOMPARE(timeline.reveals.size(), 25);
     QCOMPARE(timeline.reveals.last(), 24 * 12500.0 + 10200);
-    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(f.scheduler.pendingCount(), 0);
 }
 
 void DrawRunTest::manualRevealWaitsForShowAnswer()

@@ -5,8 +5,8 @@
 #include "quiz/drawing/testing/draw_fixture.h"
 #include "strokecheck/judgement.h"
 #include "strokecheck/stroke_templates.h"
-#include "study/practice_pad.h"
-#include "study/stroke_marks.h"
+#include "widgets/practice_pad.h"
+#include "widgets/stroke_marks.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -4,7 +4,7 @@
 #include "platform/widgets/slide_bar.h"
 #include "quiz/drawing/answer_box.h"
 #include "quiz/drawing/testing/draw_fixture.h"
-#include "study/practice_pad.h"
+#include "widgets/practice_pad.h"
 
 #include <QAction>
 #include <QCheckBox>

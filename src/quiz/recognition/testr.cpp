@@ -9,8 +9,8 @@
 #include "platform/widgets/rx_speed_button.h"
 #include "platform/widgets/slide_bar.h"
 #include "quiz/recognition/recognition_colours.h"
-#include "study/study_host.h"
-#include "study/tool_icons.h"
+#include "study_host/study_host.h"
+#include "widgets/tool_icons.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -32,10 +32,10 @@ void setColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
 }
 
 template <typename Label>
-Label *label(QWidget *parent, const char *name, const char *text, QPoint position,
+Label *label(QWidget *parent, const char *name, const QString &text, QPoint position,
              const QColor &colour, bool bold)
 {
-    auto *result = named(new Label(QString::fromLatin1(text), parent), name);
+    auto *result = named(new Label(text, parent), name);
     QFont font = result->font();
     font.setBold(bold);
     result->setFont(font);
@@ -45,30 +45,12 @@ Label *label(QWidget *parent, const char *name, const char *text, QPoint positio
     return result;
 }
 
-QCheckBox *checkBox(QWidget *parent, const char *name, QPoint position, bool checked)
-{
-    auto *box = named(new QCheckBox(parent), name);
-    box->setGeometry(QRect(position, QSize(16, 17)));
-    box->setChecked(checked);
-    return box;
-}
-
 ReadOnlyBox *numberBox(QWidget *parent, const char *name, QRect geometry, const QString &text)
 {
     auto *box = named(new ReadOnlyBox(parent), name);
     box->setGeometry(geometry);
     box->setText(text);
     return box;
-}
-
-TSlideBar *slider(QWidget *parent, const char *name, QRect geometry, int min, int max, int position)
-{
-    auto *bar = named(new TSlideBar(parent), name);
-    bar->setGeometry(geometry);
-    bar->setMin(min);
-    bar->setMax(max);
-    bar->setPosition(position);
-    return bar;
 }
 
 TRxSpeedButton *speakerButton(QWidget *parent, const char *name, QRect geometry)
@@ -83,20 +65,20 @@ TRxSpeedButton *speakerButton(QWidget *parent, const char *name, QRect geometry)
     return button;
 }
 
-QPushButton *pushButton(QWidget *parent, const char *name, const char *text)
+QPushButton *pushButton(QWidget *parent, const char *name, const QString &text)
 {
-    auto *button = named(new QPushButton(QString::fromLatin1(text), parent), name);
+    auto *button = named(new QPushButton(text, parent), name);
     button->setGeometry(276, 256, 97, 25);
     return button;
 }
 } // namespace
 
 TFormRecognize::TFormRecognize(Services &services, StudyHost &host, QWidget *parent)
-    : ModalForm(parent), m_services(services), m_host(host),
+    : ModalForm(parent), m_services(services), m_host(host), m_step(services.scheduler, this),
       m_session(TestKind::Recognition, services.scheduler)
 {
     setObjectName(QStringLiteral("FormRecognize"));
-    setWindowTitle(QStringLiteral("Kana Recognition"));
+    setWindowTitle(tr("Kana Recognition"));
     setWindowIcon(ToolIcons::programIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -119,10 +101,7 @@ TFormRecognize::TFormRecognize(Services &services, StudyHost &host, QWidget *par
     connect(this, &ModalForm::opened, this, &TFormRecognize::FormActivate);
 }
 
-TFormRecognize::~TFormRecognize()
-{
-    cancelStep();
-}
+TFormRecognize::~TFormRecognize() = default;
 
 void TFormRecognize::setSeedSource(RandomNumbers::SeedSource seeds)
 {
@@ -158,23 +137,23 @@ void TFormRecognize::createControls()
     NextKana2->move(12, 13);
     NextKana2->adjustSize();
     SBSound2 = speakerButton(PanelKana, "SBSound2", QRect(8, 8, 89, 49));
-    SBSound2->setAccessibleName(QStringLiteral("Say the kana"));
+    SBSound2->setAccessibleName(tr("Say the kana"));
     connect(SBSound2, &QToolButton::clicked, this, &TFormRecognize::SBSound2Click);
 
-    SPStart = pushButton(client, "SPStart", "&Start Test");
+    SPStart = pushButton(client, "SPStart", tr("&Start Test"));
     connect(SPStart, &QPushButton::clicked, this, &TFormRecognize::SPStartClick);
-    SPStop = pushButton(client, "SPStop", "&Stop Test");
+    SPStop = pushButton(client, "SPStop", tr("&Stop Test"));
     SPStop->hide();
     connect(SPStop, &QPushButton::clicked, this, &TFormRecognize::SPStopClick);
 
     // The score.
-    Label3 = label<QLabel>(client, "Label3", "Correct ", {8, 264}, Qt::white, false);
+    Label3 = label<QLabel>(client, "Label3", tr("Correct "), {8, 264}, Qt::white, false);
     nocorrect = numberBox(client, "nocorrect", QRect(46, 263, 25, 20), QStringLiteral("0"));
-    nocorrect->setAccessibleName(QStringLiteral("Correct"));
+    nocorrect->setAccessibleName(tr("Correct"));
     nocorrect->setColours(Qt::white, kGreen);
-    Label4 = label<QLabel>(client, "Label4", "Incorrect", {184, 264}, Qt::white, false);
+    Label4 = label<QLabel>(client, "Label4", tr("Incorrect"), {184, 264}, Qt::white, false);
     noincorrect = numberBox(client, "noincorrect", QRect(232, 262, 25, 20), QStringLiteral("0"));
-    noincorrect->setAccessibleName(QStringLiteral("Incorrect"));
+    noincorrect->setAccessibleName(tr("Incorrect"));
     noincorrect->setColours(Qt::white, kRed);
 }
 
@@ -239,28 +218,29 @@ void TFormRecognize::createGrid(QWidget *client)
 
 void TFormRecognize::createOptions(QWidget *client)
 {
-    CheckTimer = checkBox(client, "CheckTimer", {261, 4}, true);
-    CheckTimer->setAccessibleName(QStringLiteral("Timer Speed"));
+    CheckTimer = checkBox(client, "CheckTimer", QRect(261, 4, 16, 17), true);
+    CheckTimer->setAccessibleName(tr("Timer Speed"));
     connect(CheckTimer, &QCheckBox::clicked, this, &TFormRecognize::CheckTimerClick);
-    LabelTimer = label<ClickLabel>(client, "LabelTimer", "Timer Speed", {278, 6}, Qt::white, true);
+    LabelTimer =
+        label<ClickLabel>(client, "LabelTimer", tr("Timer Speed"), {278, 6}, Qt::white, true);
     connect(LabelTimer, &ClickLabel::clicked, this, &TFormRecognize::LabelTimerClick);
-    RxSlider1 = slider(client, "RxSlider1", QRect(258, 23, 96, 15), 1, 15, 10);
-    RxSlider1->setAccessibleName(QStringLiteral("Timer Speed"));
+    RxSlider1 = slideBar(client, "RxSlider1", QRect(258, 23, 96, 15), 1, 15, 10);
+    RxSlider1->setAccessibleName(tr("Timer Speed"));
     connect(RxSlider1, &TSlideBar::changed, this, &TFormRecognize::RxSlider1Change);
     Edit1 = numberBox(client, "Edit1", QRect(358, 20, 23, 22), QStringLiteral("10"));
-    Edit1->setAccessibleName(QStringLiteral("Timer Speed value"));
+    Edit1->setAccessibleName(tr("Timer Speed value"));
 
-    Label2 = label<QLabel>(client, "Label2", "Kana in test", {262, 45}, Qt::white, true);
-    RxSLider2 = slider(client, "RxSLider2", QRect(258, 64, 96, 15), 5, 25, 25);
-    RxSLider2->setAccessibleName(QStringLiteral("Kana in test"));
+    Label2 = label<QLabel>(client, "Label2", tr("Kana in test"), {262, 45}, Qt::white, true);
+    RxSLider2 = slideBar(client, "RxSLider2", QRect(258, 64, 96, 15), 5, 25, 25);
+    RxSLider2->setAccessibleName(tr("Kana in test"));
     connect(RxSLider2, &TSlideBar::changed, this, &TFormRecognize::RxSLider2Change);
     Edit2 = numberBox(client, "Edit2", QRect(358, 59, 23, 22), QStringLiteral("25"));
-    Edit2->setAccessibleName(QStringLiteral("Kana in test value"));
+    Edit2->setAccessibleName(tr("Kana in test value"));
 
     OptionBox971 = named(new TRxSpeedButton(client), "OptionBox971");
     OptionBox971->setGeometry(272, 88, 105, 25);
     OptionBox971->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    OptionBox971->setText(QStringLiteral("Hiragana"));
+    OptionBox971->setText(tr("Hiragana"));
     setColour(OptionBox971, QPalette::Button, kSilver);
     // A black caption, greyed while disabled.
     QPalette captionPalette = OptionBox971->palette();
@@ -269,32 +249,33 @@ void TFormRecognize::createOptions(QWidget *client)
     captionPalette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(128, 128, 128));
     OptionBox971->setPalette(captionPalette);
     PopupMenu1 = named(new QMenu(this), "PopupMenu1");
-    Hiragana1 = named(PopupMenu1->addAction(QStringLiteral("Hiragana")), "Hiragana1");
-    Katakana1 = named(PopupMenu1->addAction(QStringLiteral("Katakana")), "Katakana1");
+    Hiragana1 = named(PopupMenu1->addAction(tr("Hiragana")), "Hiragana1");
+    Katakana1 = named(PopupMenu1->addAction(tr("Katakana")), "Katakana1");
     connect(Hiragana1, &QAction::triggered, this, &TFormRecognize::Hiragana1Click);
     connect(Katakana1, &QAction::triggered, this, &TFormRecognize::Katakana1Click);
     OptionBox971->setDropDownMenu(PopupMenu1);
 
-    allkana = checkBox(client, "allkana", {272, 113}, false);
-    allkana->setAccessibleName(QStringLiteral("Use Full Alphabet"));
+    allkana = checkBox(client, "allkana", QRect(272, 113, 16, 17), false);
+    allkana->setAccessibleName(tr("Use Full Alphabet"));
     connect(allkana, &QCheckBox::clicked, this, &TFormRecognize::allkanaClick);
-    Label1 = label<ClickLabel>(client, "Label1", "Use Full Alphabet", {290, 114}, kYellow, false);
+    Label1 =
+        label<ClickLabel>(client, "Label1", tr("Use Full Alphabet"), {290, 114}, kYellow, false);
     connect(Label1, &ClickLabel::clicked, this, &TFormRecognize::Label1Click);
 
-    CheckAudio = checkBox(client, "CheckAudio", {272, 136}, false);
-    CheckAudio->setAccessibleName(QStringLiteral("Audio Only"));
-    LabelAudio = label<ClickLabel>(client, "LabelAudio", "Audio Only", {290, 137}, Qt::white, true);
+    CheckAudio = checkBox(client, "CheckAudio", QRect(272, 136, 16, 17), false);
+    CheckAudio->setAccessibleName(tr("Audio Only"));
+    LabelAudio =
+        label<ClickLabel>(client, "LabelAudio", tr("Audio Only"), {290, 137}, Qt::white, true);
     connect(LabelAudio, &ClickLabel::clicked, this, &TFormRecognize::LabelAudioClick);
 
     SBSound = speakerButton(client, "SBSound", QRect(272, 159, 20, 20));
-    SBSound->setAccessibleName(QStringLiteral("Say the kana"));
+    SBSound->setAccessibleName(tr("Say the kana"));
     SBSound->setEnabled(false);
 }
 
 void TFormRecognize::createMenus()
 {
-    QMenu *file = named(menuBar()->addMenu(QStringLiteral("&File")), "File1");
-    Exit1 = named(file->addAction(QStringLiteral("E&xit")), "Exit1");
+    Exit1 = addFileMenuWithExit(this);
     connect(Exit1, &QAction::triggered, this, &TFormRecognize::Exit1Click);
 }
 

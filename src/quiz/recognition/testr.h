@@ -2,7 +2,7 @@
 
 #include "platform/random/random_numbers.h"
 #include "platform/resources/resource_library.h"
-#include "platform/time/scheduler.h"
+#include "platform/time/pending_step.h"
 #include "platform/widgets/modal_form.h"
 #include "quiz/core/test_session.h"
 #include "quiz/recognition/answer_cell.h"
@@ -145,10 +145,6 @@ private:
     TestOptions testOptions() const;
     void recordAnswer(int cell, bool right);
 
-    // One scheduled step at a time; Stop and closing cancel it.
-    void scheduleStep(double delayMs, std::function<void()> step);
-    void cancelStep();
-
     Services &m_services;
     StudyHost &m_host;
     RandomNumbers m_random;
@@ -163,7 +159,7 @@ private:
     int m_flashCell = 0; // the right cell of a wrong answer until it is marked wrong
     double m_flashStartMs = 0;
     int m_flashSwitches = 0;
-    Scheduler::TaskId m_step = 0;
+    PendingStep m_step; // the run's one waiting step; Stop and closing cancel it
 
     TestSession m_session; // the run as the progress record sees it
 

@@ -4,11 +4,12 @@
 #include "platform/services.h"
 #include "platform/time/repeating_timer.h"
 #include "platform/widgets/click_label.h"
+#include "platform/widgets/form_parts.h"
 #include "platform/widgets/read_only_box.h"
 #include "platform/widgets/rx_speed_button.h"
 #include "platform/widgets/slide_bar.h"
 #include "quiz/recognition/recognition_colours.h"
-#include "study/study_host.h"
+#include "study_host/study_host.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -16,11 +17,7 @@
 
 void TFormRecognize::FormActivate()
 {
-    const bool audioOn = m_host.state().audioOn;
-    CheckAudio->setVisible(audioOn);
-    LabelAudio->setVisible(audioOn);
-    CheckAudio->setEnabled(true);
-    LabelAudio->setEnabled(true);
+    offerOption(CheckAudio, LabelAudio, m_host.state().audioOn);
     m_random.reseed();
     noincorrect->setText(QStringLiteral("0"));
     nocorrect->setText(QStringLiteral("0"));
@@ -41,7 +38,7 @@ void TFormRecognize::formClose()
 void TFormRecognize::SPStopClick()
 {
     // Whatever step is under way is abandoned; a cell that was to flash ends red.
-    cancelStep();
+    m_step.reset();
     m_session.end(false);
     if (m_flashCell)
         m_cells[m_flashCell]->setMark(Mark::Wrong);
@@ -117,11 +114,11 @@ void TFormRecognize::RxSLider2Change(int position)
 void TFormRecognize::CheckTimerClick()
 {
     if (CheckTimer->isChecked()) {
-        LabelTimer->setText(QStringLiteral("Timer Speed"));
+        LabelTimer->setText(tr("Timer Speed"));
         RxSlider1->setEnabled(true);
         Edit1->setText(QString::number(RxSlider1->position()));
     } else {
-        LabelTimer->setText(QStringLiteral("Timer OFF"));
+        LabelTimer->setText(tr("Timer OFF"));
         RxSlider1->setEnabled(false);
         Edit1->clear();
     }
@@ -153,10 +150,10 @@ void TFormRecognize::allkanaClick()
 
 void TFormRecognize::Hiragana1Click()
 {
-    OptionBox971->setText(QStringLiteral("Hiragana"));
+    OptionBox971->setText(tr("Hiragana"));
 }
 
 void TFormRecognize::Katakana1Click()
 {
-    OptionBox971->setText(QStringLiteral("Katakana"));
+    OptionBox971->setText(tr("Katakana"));
 }

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -54,6 +55,7 @@ private slots:
     void cellsAsLaidOut();
     void openingSteps();
     void reopeningKeepsOptionsAndGrid();
+    void centredAtEachOpening();
     void reactivationIsNoOpening();
     void captionClicks_data();
     void captionClicks();
@@ -527,6 +529,25 @@ void TestrOptionsTest::openedFromTheStudyWindow()
     const qsizetype tones = study.tones.entries().size();
     study.scheduler.runFor(60000);
     QCOMPARE(study.tones.entries().size(), tones);
+}
+
+// Wherever it was moved to, each opening puts it back in the middle of the screen.
+void TestrOptionsTest::centredAtEachOpening()
+{
+    RecognitionFixture f;
+    TFormRecognize &form = f.open();
+    QVERIFY(form.screen());
+    const QPoint centred =
+        form.screen()->availableGeometry().center() - QPoint(form.width() / 2, form.height() / 2);
+    QCOMPARE(form.pos(), centred);
+    for (const QPoint away : {QPoint(-40, 25), QPoint(120, -60)}) {
+        form.move(centred + away);
+        QCOMPARE(form.pos(), centred + away);
+        form.close();
+        QVERIFY(form.isHidden());
+        f.open();
+        QCOMPARE(form.pos(), centred);
+    }
 }
 
 QTEST_MAIN(TestrOptionsTest)

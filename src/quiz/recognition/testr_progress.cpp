@@ -5,7 +5,7 @@
 #include "catalogue/resource_names.h"
 #include "platform/widgets/rx_speed_button.h"
 #include "platform/widgets/slide_bar.h"
-#include "study/study_host.h"
+#include "study_host/study_host.h"
 
 #include <QCheckBox>
 

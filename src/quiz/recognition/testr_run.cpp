@@ -14,7 +14,7 @@
 #include "platform/widgets/slide_bar.h"
 #include "quiz/core/time_limit.h"
 #include "quiz/recognition/recognition_colours.h"
-#include "study/study_host.h"
+#include "study_host/study_host.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -38,7 +38,7 @@ void TFormRecognize::SPStartClick()
     else
         FillAnswerGrid(poolSize);
     // The filled grid is painted before the first question.
-    scheduleStep(kStartPauseMs, [this] { startAfterPause(); });
+    m_step.schedule(kStartPauseMs, [this] { startAfterPause(); });
 }
 
 void TFormRecognize::startAfterPause()
@@ -62,7 +62,7 @@ void TFormRecognize::FillAnswerGrid(int poolSize)
 
 bool TFormRecognize::hiraganaChosen() const
 {
-    return OptionBox971->text() == QLatin1String("Hiragana");
+    return OptionBox971->text() == tr("Hiragana");
 }
 
 void TFormRecognize::LoadCellImage(int cell, std::string_view romaji)
@@ -130,13 +130,14 @@ void TFormRecognize::JudgeAnswer(int cell)
         m_cells[right]->setMark(Mark::Right);
         addOne(nocorrect);
         m_services.tones.play(Tones::RightAnswer);
-        scheduleStep(Tones::durationMs(Tones::RightAnswer), [this] { startNextQuestionPause(); });
+        m_step.schedule(Tones::durationMs(Tones::RightAnswer),
+                        [this] { startNextQuestionPause(); });
         return;
     }
     addOne(noincorrect);
     m_services.tones.play(Tones::WrongAnswer);
     m_flashCell = right;
-    scheduleStep(Tones::durationMs(Tones::WrongAnswer), [this] { beginFlash(); });
+    m_step.schedule(Tones::durationMs(Tones::WrongAnswer), [this] { beginFlash(); });
 }
 
 void TFormRecognize::addOne(ReadOnlyBox *counter)
@@ -164,14 +165,14 @@ void TFormRecognize::scheduleFlashStep()
     const double nextSwitch = m_flashStartMs + (m_flashSwitches + 1) * kFlashStepMs;
     const double end = m_flashStartMs + kFlashMs;
     if (nextSwitch < end) {
-        scheduleStep(nextSwitch - now, [this] {
+        m_step.schedule(nextSwitch - now, [this] {
             m_cells[m_flashCell]->toggleFace();
             ++m_flashSwitches;
             scheduleFlashStep();
         });
         return;
     }
-    scheduleStep(end - now, [this] {
+    m_step.schedule(end - now, [this] {
         m_cells[m_flashCell]->setMark(Mark::Wrong);
         m_flashCell = 0;
         startNextQuestionPause();
@@ -198,24 +199,6 @@ void TFormRecognize::Timer1Timer()
     m_running = false;
     m_session.end(true);
     showOptionsLayout();
-}
-
-void TFormRecognize::scheduleStep(double delayMs, std::function<void()> step)
-{
-    cancelStep();
-    m_step = m_services.scheduler.schedule(this, delayMs, [this, step = std::move(step)] {
-        m_step = 0;
-        // A step that outlived its test does nothing.
-        if (m_running)
-            step();
-    });
-}
-
-void TFormRecognize::cancelStep()
-{
-    if (m_step)
-        m_services.scheduler.cancel(m_step);
-    m_step = 0;
 }
 
 QString TFormRecognize::currentRomaji() const

@@ -1,8 +1,8 @@
 #include "quiz/drawing/testing/draw_fixture.h"
 
 #include "platform/widgets/slide_bar.h"
-#include "study/practice_pad.h"
 #include "quiz/drawing/answer_box.h"
+#include "widgets/practice_pad.h"
 
 #include <QCheckBox>
 #include <QDir>

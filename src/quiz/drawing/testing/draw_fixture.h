@@ -8,9 +8,9 @@
 #include "platform/tones/recording_tones.h"
 #include "platform/web/recording_web_launcher.h"
 #include "progress/testing/recording_progress_recorder.h"
-#include "study/testing/recording_study_host.h"
-#include "study/testing/study_fixture.h"
 #include "quiz/drawing/draw.h"
+#include "study/testing/study_fixture.h"
+#include "study_host/testing/recording_study_host.h"
 
 #include <QTemporaryDir>
 #include <memory>

@@ -8,8 +8,8 @@
 #include "platform/tones/recording_tones.h"
 #include "platform/web/recording_web_launcher.h"
 #include "progress/testing/recording_progress_recorder.h"
-#include "study/testing/recording_study_host.h"
 #include "quiz/recognition/testr.h"
+#include "study_host/testing/recording_study_host.h"
 
 #include <QColor>
 #include <QStringList>

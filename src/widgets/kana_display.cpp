@@ -1,4 +1,4 @@
-#include "study/kana_display.h"
+#include "widgets/kana_display.h"
 
 #include <QPainter>
 

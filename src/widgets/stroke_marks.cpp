@@ -1,4 +1,4 @@
-#include "study/stroke_marks.h"
+#include "widgets/stroke_marks.h"
 
 namespace StrokeMarks {
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "study/study_state.h"
+#include "study_host/study_state.h"
 
 #include <QPoint>
 
 class LibrarySlot;
 
 // What the other windows are given of the study window: its selection and
-// options, the kana table's pick, the library slots it shares, and the
-// steps around a window it opens. Tests hand in RecordingStudyHost.
+// options, the kana table's pick, the library slots it shares and where it
+// stands. Tests hand in RecordingStudyHost.
 class StudyHost
 {
 public:
@@ -36,11 +36,4 @@ public:
 
     // The top-left corner of the study window's frame, in screen coordinates.
     virtual QPoint windowPosition() const = 0;
-
-    // Around a window opened over the study window: hidden while a test
-    // runs, shown again afterwards; the activation steps (column 1 of the
-    // current row) run when a modal window returns.
-    virtual void hideForModal() = 0;
-    virtual void showAfterModal() = 0;
-    virtual void modalReturned() = 0;
 };

@@ -1,4 +1,4 @@
-#include "study/practice_pad.h"
+#include "widgets/practice_pad.h"
 
 #include "platform/time/scheduler.h"
 

@@ -1,4 +1,4 @@
-#include "study/tool_icons.h"
+#include "widgets/tool_icons.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "strokes/drawn_stroke.h"
-#include "study/pad_marks.h"
+#include "widgets/pad_marks.h"
 
 #include <QImage>
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/resources/resource_library.h"
-#include "study/study_host.h"
+#include "study_host/study_host.h"
 
 #include <QStringList>
 
@@ -18,13 +18,9 @@ public:
     LibrarySlot &fontSlot() override { return m_fontSlot; }
     LibrarySlot &voiceSlot() override { return m_voiceSlot; }
     QPoint windowPosition() const override { return m_position; }
-    void hideForModal() override;
-    void showAfterModal() override;
-    void modalReturned() override;
 
     void setWindowPosition(QPoint position) { m_position = position; }
-    bool isHidden() const { return m_hidden; }
-    // "pickKana 3 1", "selectKana 4 2", "hideForModal", "showAfterModal", "modalReturned".
+    // "pickKana 3 1", "selectKana 4 2".
     QStringList calls() const { return m_calls; }
     void clearCalls() { m_calls.clear(); }
 
@@ -33,6 +29,5 @@ private:
     LibrarySlot m_fontSlot;
     LibrarySlot m_voiceSlot;
     QPoint m_position;
-    bool m_hidden = false;
     QStringList m_calls;
 };

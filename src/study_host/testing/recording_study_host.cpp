@@ -1,4 +1,4 @@
-#include "study/testing/recording_study_host.h"
+#include "study_host/testing/recording_study_host.h"
 
 void RecordingStudyHost::pickKana(GridCell cell)
 {
@@ -18,21 +18,4 @@ void RecordingStudyHost::selectKana(GridCell cell)
     m_state.soundName = ResourceNames::cellSound(cell);
     if (KanaCatalogue::isVoicedRow(cell.row))
         m_state.fullAlphabet = true;
-}
-
-void RecordingStudyHost::hideForModal()
-{
-    m_calls << QStringLiteral("hideForModal");
-    m_hidden = true;
-}
-
-void RecordingStudyHost::showAfterModal()
-{
-    m_calls << QStringLiteral("showAfterModal");
-    m_hidden = false;
-}
-
-void RecordingStudyHost::modalReturned()
-{
-    m_calls << QStringLiteral("modalReturned");
 }

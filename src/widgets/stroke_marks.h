@@ -1,7 +1,7 @@
 #pragma once
 
 #include "strokecheck/judgement.h"
-#include "study/pad_marks.h"
+#include "widgets/pad_marks.h"
 
 // How a judgement is shown on a pad: right strokes green, reversed ones
 // amber with an arrow the right way, wrong or misplaced ones red with the
