@@ -25,11 +25,11 @@
 #include "platform/time/qt_scheduler.h"
 #include "platform/widgets/slide_bar.h"
 #include "strokecheck/stroke_templates.h"
-#include "study/main.h"
+#include "study/main_form.h"
 #include "tables/table.h"
 #include "tables/table2.h"
-#include "tests/drawing/draw.h"
-#include "tests/recognition/testr.h"
+#include "quiz/drawing/draw.h"
+#include "quiz/recognition/testr.h"
 
 #include <QApplication>
 #include <QCheckBox>

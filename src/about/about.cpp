@@ -5,6 +5,7 @@
 #include "about/busy_gate.h"
 #include "about/picture_box.h"
 #include "builtin/builtin_sounds.h"
+#include "catalogue/resource_names.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/sound/sound_player.h"
 #include "platform/time/repeating_timer.h"
@@ -22,7 +23,6 @@
 #include <QPushButton>
 
 namespace {
-const QColor kNavy(0, 0, 128);
 const QColor kLime(0, 255, 0);
 const QColor kYellow(255, 255, 0);
 const QColor kRed(255, 0, 0);
@@ -100,22 +100,22 @@ void TFORMabout::createControls()
     Panel1->setLineWidth(1);
     Panel1->setAutoFillBackground(true);
     QPalette panelPalette = Panel1->palette();
-    panelPalette.setColor(QPalette::Window, kNavy);
+    panelPalette.setColor(QPalette::Window, kWindowNavy);
     Panel1->setPalette(panelPalette);
     Panel1->setEnabled(false); // takes no mouse input
     PaintBox1 = named(new PictureBox(Panel1), "PaintBox1");
     PaintBox1->setGeometry(1, 2, 100, 100);
 
-    RxLabel5 = shadowLabel(client, "RxLabel5", QStringLiteral("Miravel"), {120, 8}, 16, true, kLime,
-                           Qt::black, TRxLabel::ShadowPosition::RightBottom);
-    Label2 = label(client, "Label2", QStringLiteral("Version 3.0"), {124, 26}, 13, false, kLime);
+    RxLabel5 = shadowLabel(client, "RxLabel5", tr("Miravel"), {120, 8}, 16, true, kLime, Qt::black,
+                           TRxLabel::ShadowPosition::RightBottom);
+    Label2 = label(client, "Label2", tr("Version 3.0"), {124, 26}, 13, false, kLime);
     Label4 = label(client, "Label4", AboutTexts::notice(), {124, 48}, 13, false, kLime);
     createLink(client);
     Label1 = label(client, "Label1", QStringLiteral("email: ") + AboutTexts::email(), {125, 95}, 12,
                    true, Qt::white);
     createCredits(client);
 
-    SpeedButton1 = named(new QPushButton(QStringLiteral("&OK"), client), "SpeedButton1");
+    SpeedButton1 = named(new QPushButton(tr("&OK"), client), "SpeedButton1");
     SpeedButton1->setGeometry(64, 288, 232, 25);
     SpeedButton1->setAutoDefault(false);
     connect(SpeedButton1, &QPushButton::clicked, this,
@@ -149,15 +149,15 @@ void TFORMabout::createCredits(QWidget *client)
         return shadowLabel(client, name, text, at, size, bold, kYellow, kRed,
                            TRxLabel::ShadowPosition::LeftBottom);
     };
-    RxLabel3 = credit("RxLabel3", QStringLiteral("Programmed by"), {24, 117}, 15, false);
+    RxLabel3 = credit("RxLabel3", tr("Programmed by"), {24, 117}, 15, false);
     RxLabel4 = credit("RxLabel4", AboutTexts::programmer(), {72, 136}, 16, true);
     RxLabel4->setCursor(Qt::PointingHandCursor);
     connect(RxLabel4, &TRxLabel::clicked, this, [this] { whenFree([this] { RxLabel4Click(); }); });
-    RxLabel1 = credit("RxLabel1", QStringLiteral("Voices Supplied by"), {24, 157}, 15, false);
+    RxLabel1 = credit("RxLabel1", tr("Voices Supplied by"), {24, 157}, 15, false);
     RxLabel2 = credit("RxLabel2", AboutTexts::voices(), {80, 178}, 16, true);
     RxLabel2->setToolTip(AboutTexts::voicesInFull());
     RxLabel2->setAccessibleDescription(AboutTexts::voicesInFull());
-    RxLabel6 = credit("RxLabel6", QStringLiteral("Kana Pictures from"), {24, 199}, 15, false);
+    RxLabel6 = credit("RxLabel6", tr("Kana Pictures from"), {24, 199}, 15, false);
     RxLabel7 = credit("RxLabel7", AboutTexts::artwork(), {40, 220}, 16, true);
 }
 
@@ -186,8 +186,8 @@ void TFORMabout::keyPressEvent(QKeyEvent *event)
 
 void TFORMabout::whenFree(std::function<void()> action)
 {
-    m_gate->run([this, opening = m_opening, action = std::move(action)] {
-        if (opening == m_opening && isVisible())
+    m_gate->run([this, opening = m_openingNo, action = std::move(action)] {
+        if (opening == m_openingNo && isVisible())
             action();
     });
 }
@@ -202,7 +202,7 @@ void TFORMabout::formClose()
 {
     Timer1->setEnabled(false);
     endCycle();
-    ++m_opening;
+    ++m_openingNo;
 }
 
 void TFORMabout::SpeedButton1Click()
@@ -213,16 +213,15 @@ void TFORMabout::SpeedButton1Click()
 void TFORMabout::RxLabel4Click()
 {
     // The jingle plays to its end before the window does anything else.
-    const QByteArray jingle = builtInSound(QStringLiteral("KRUSTY"));
+    const QByteArray jingle = builtInSound(ResourceNames::text(ResourceNames::kJingleSound));
     m_services.sound.playData(jingle);
-    m_gate->holdFor(builtInSoundDurationMs(QStringLiteral("KRUSTY")));
+    m_gate->holdFor(builtInSoundDurationMs(ResourceNames::text(ResourceNames::kJingleSound)));
 }
 
 void TFORMabout::UhwLabel1Click()
 {
     if (!m_services.web.openUrl(m_webAddress))
-        m_services.dialogs.errorWithCaption(this, QStringLiteral("Error"),
-                                            QStringLiteral("Error Starting Web Browser"));
+        m_services.dialogs.errorWithCaption(this, tr("Error"), tr("Error Starting Web Browser"));
 }
 
 void TFORMabout::UhwLabel1MouseEnter()

@@ -89,8 +89,9 @@ private:
     LibrarySlot m_library; // the window's own handle to the print-style hiragana
     QImage m_aboutPicture;
     Cycle m_cycle;
-    quint64 m_opening = 0; // counts the closings: a step of an earlier opening does nothing
-    bool m_placed = false; // the first showing centres the window
+    quint64 m_openingNo = 0; // which opening this is (each closing ends one): a step of an earlier
+                             // opening does nothing
+    bool m_placed = false;   // the first showing centres the window
     QRandomGenerator m_random;
     std::function<int()> m_cellSource;
     QUrl m_webAddress;

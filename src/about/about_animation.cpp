@@ -49,7 +49,7 @@ void TFORMabout::drawFrame()
         ResourceNames::fontLibrary(Syllabary::Hiragana, ResourceNames::KanaFont::Font2));
     if (!library) {
         endCycle();
-        m_services.dialogs.error(this, QStringLiteral("Failed to load Hiragana support DLL "));
+        m_services.dialogs.error(this, tr("Failed to load Hiragana support DLL "));
         close();
         return;
     }

@@ -3,27 +3,29 @@
 #include "catalogue/resource_names.h"
 #include "platform/help/help_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 QString AboutTexts::notice()
 {
-    return QStringLiteral("© 2026 The Miravel authors");
+    return QCoreApplication::translate("AboutTexts", "© 2026 The Miravel authors");
 }
 
 QString AboutTexts::programmer()
 {
-    return QStringLiteral("The Miravel authors");
+    return QCoreApplication::translate("AboutTexts", "The Miravel authors");
 }
 
 QString AboutTexts::voices()
 {
     // Both the voice and Open JTalk come from the Nagoya Institute of Technology.
-    return QStringLiteral("Nagoya Inst. of Tech., CC-BY 3.0");
+    return QCoreApplication::translate("AboutTexts", "Nagoya Inst. of Tech., CC-BY 3.0");
 }
 
 QString AboutTexts::voicesInFull()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "AboutTexts",
         "Spoken by Open JTalk and the hts_engine API (Modified BSD licence) with the HTS voice "
         "nitech_jp_atr503_m001, © 2003-2012 Nagoya Institute of Technology, licensed under "
         "CC-BY 3.0 (https://creativecommons.org/licenses/by/3.0/)");
@@ -31,7 +33,7 @@ QString AboutTexts::voicesInFull()
 
 QString AboutTexts::artwork()
 {
-    return QStringLiteral("Klee One and Noto Sans CJK fonts");
+    return QCoreApplication::translate("AboutTexts", "Klee One and Noto Sans CJK fonts");
 }
 
 QString AboutTexts::email()

@@ -1,10 +1,10 @@
 #include "about/about.h"
-#include "study/testing/recording_study_host.h"
+#include "quiz/drawing/draw.h"
+#include "quiz/recognition/testr.h"
 #include "study/testing/study_fixture.h"
+#include "study_host/testing/recording_study_host.h"
 #include "tables/table.h"
 #include "tables/table2.h"
-#include "tests/drawing/draw.h"
-#include "tests/recognition/testr.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>

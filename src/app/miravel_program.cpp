@@ -9,7 +9,7 @@
 #include "platform/sound/audio_on_demand.h"
 #include "platform/time/qt_scheduler.h"
 #include "progress/progress_location.h"
-#include "study/main.h"
+#include "study/main_form.h"
 #include "study/settings_store.h"
 
 #include <QCoreApplication>

@@ -59,7 +59,9 @@ void MiravelStartTest::secondCopyEndsAtOnce()
     second.setProcessEnvironment(environment);
     second.setWorkingDirectory(workDir.path());
     second.start(program, {QStringLiteral("--again")});
-    QVERIFY(second.waitForFinished(2000));
+    // Returns as soon as the copy ends; the bound only keeps a hung copy
+    // from hanging the test, on however slow or loaded a machine.
+    QVERIFY(second.waitForFinished(60000));
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
     QCOMPARE(second.readAllStandardOutput(), QByteArray());

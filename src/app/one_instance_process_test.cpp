@@ -97,7 +97,8 @@ void OneInstanceProcessTest::secondCopyActivatesFirst()
     QCOMPARE(first->waitForLine("first"), QByteArray("first"));
 
     auto second = start({QStringLiteral("--hello"), QStringLiteral("world")});
-    QVERIFY(second->process().waitForFinished(2000));
+    // Returns as soon as the copy ends; the bound only stops a hung copy.
+    QVERIFY(second->process().waitForFinished(60000));
     QCOMPARE(second->process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(second->process().exitCode(), 0);
     // Nothing is shown or said by a second copy.

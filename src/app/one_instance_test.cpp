@@ -347,26 +347,31 @@ void OneInstanceTest::silentConnectionsDoNotBlockTheChannel()
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     std::memcpy(address.sun_path, name.constData(), name.size());
+    const auto closedByServer = [](int fd) {
+        char byte;
+        return ::recv(fd, &byte, 1, MSG_DONTWAIT) == 0;
+    };
+    // A connection that finds the queue full is tried again once the
+    // server's loop has taken the waiting ones in.
+    const auto connected = [&address](int fd) {
+        return ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0 ||
+               errno == EISCONN;
+    };
     std::vector<int> silent;
-    for (int batch = 0; batch < 2; ++batch) {
-        for (int k = 0; k < ActivationServer::kMaxConnections; ++k) {
-            const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-            QVERIFY(fd >= 0);
-            silent.push_back(fd);
-            QVERIFY(::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0);
-        }
-        // The server's loop takes the batch in; nothing of it is heard.
-        QTest::qWait(20);
+    for (int k = 0; k < 2 * ActivationServer::kMaxConnections; ++k) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        QVERIFY(fd >= 0);
+        silent.push_back(fd);
+        QTRY_VERIFY(connected(fd));
     }
+    // The second batch pushes the first out, oldest first; nothing is heard.
+    for (int k = 0; k < ActivationServer::kMaxConnections; ++k)
+        QTRY_VERIFY2(closedByServer(silent[k]), qPrintable(QString::number(k)));
     QCOMPARE(activated.count(), 0);
     OneInstance second;
     QCOMPARE(second.claim("/usr/bin/miravel --again"), OneInstance::Role::SecondCopy);
     QTRY_COMPARE(activated.count(), 1);
     QCOMPARE(activated.at(0).at(0).toByteArray(), QByteArray("/usr/bin/miravel --again"));
-    const auto closedByServer = [](int fd) {
-        char byte;
-        return ::recv(fd, &byte, 1, MSG_DONTWAIT) == 0;
-    };
     const int kept = ActivationServer::kMaxConnections - 1; // the genuine one took a place
     for (int k = 0; k < int(silent.size()); ++k)
         QVERIFY2(closedByServer(silent[k]) == (k < int(silent.size()) - kept),

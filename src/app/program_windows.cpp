@@ -4,11 +4,11 @@
 #include "platform/services.h"
 #include "progress/progress_store.h"
 #include "progress/progress_window.h"
-#include "study/main.h"
+#include "study/main_form.h"
 #include "tables/table.h"
 #include "tables/table2.h"
-#include "tests/drawing/draw.h"
-#include "tests/recognition/testr.h"
+#include "quiz/drawing/draw.h"
+#include "quiz/recognition/testr.h"
 
 ProgramWindows::ProgramWindows(Services &services, const QString &settingsPath,
                                const QString &progressDirectory)

@@ -6,11 +6,11 @@
 #include "platform/widgets/slide_bar.h"
 #include "progress/kana_cell.h"
 #include "progress/kana_chart.h"
-#include "progress/progress_db_reader.h"
+#include "progress/testing/progress_db_reader.h"
 #include "progress/progress_store.h"
 #include "progress/progress_window.h"
 #include "study/testing/study_fixture.h"
-#include "tests/recognition/testr.h"
+#include "quiz/recognition/testr.h"
 
 #include <QAction>
 #include <QLabel>
@@ -134,7 +134,7 @@ void ProgressWiringTest::progressWindowFollowsTheTests()
     QCOMPARE(ResourceNames::text(KanaCatalogue::romaji(form.state().cell())),
              p.store.history().answers.at(1).asked);
     p.store.flush();
-    QCOMPARE(DbReader(p.dir.filePath("progress.db")).value("SELECT count(*) FROM answer"), "5");
+    QCOMPARE(ProgressDbReader(p.dir.filePath("progress.db")).value("SELECT count(*) FROM answer"), "5");
 }
 
 void ProgressWiringTest::practiseWeakKanaReachesTheTest()
@@ -147,7 +147,7 @@ void ProgressWiringTest::practiseWeakKanaReachesTheTest()
     form.findChild<QAction *>("PractiseWeakKana1")->trigger();
     p.takeTest();
     p.store.flush();
-    QCOMPARE(DbReader(p.dir.filePath("progress.db")).rows("SELECT weak_kana FROM session"),
+    QCOMPARE(ProgressDbReader(p.dir.filePath("progress.db")).rows("SELECT weak_kana FROM session"),
              (QStringList{"1", "0"}));
 }
 

@@ -61,6 +61,9 @@ QString soundName(std::string_view romaji);
 // The sound of a grid cell; empty for an empty cell (which has none).
 QString cellSound(GridCell cell);
 
+// The built-in sound: the about window's jingle.
+inline constexpr std::string_view kJingleSound = "KRUSTY";
+
 // The help file the study window opens, found in the help directory.
 inline constexpr std::string_view kHelpFile = "Miravel.HLP";
 

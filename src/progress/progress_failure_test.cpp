@@ -1,7 +1,7 @@
 // A record that cannot be kept: one message, the file kept aside when it is
 // damaged, and the tests run on with their answers in memory.
 #include "platform/dialogs/recording_dialogs.h"
-#include "progress/progress_db_reader.h"
+#include "progress/testing/progress_db_reader.h"
 #include "progress/progress_store.h"
 
 #include <QDir>
@@ -36,7 +36,7 @@ void makeRecord(const QString &dir)
         store.beginSession(SessionInfo{TestKind::Recognition, Syllabary::Hiragana, false, 25});
         store.endSession(SessionOutcome::Completed);
     }
-    DbReader db(dir + "/progress.db");
+    ProgressDbReader db(dir + "/progress.db");
     QVERIFY(db.exec("WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 300)"
                     " INSERT INTO answer (session_id, question, answered_at, asked, asked_kana,"
                     " clicked, clicked_kana, right, answer_ms)"
@@ -115,7 +115,7 @@ void ProgressFailureTest::recordThatDoesNotOpen()
         sqlite3_close(db);
     } else if (kind == "newer") {
         makeRecord(dir);
-        DbReader db(path);
+        ProgressDbReader db(path);
         QVERIFY(db.exec("PRAGMA journal_mode = DELETE; PRAGMA user_version = 7"));
     } else if (kind == "folder-is-file") {
         writeAll(root.filePath("file"), "x");
@@ -149,7 +149,7 @@ void ProgressFailureTest::recordThatDoesNotOpen()
         QCOMPARE(readAll(aside), before);
         QVERIFY(dialogs.texts().first().contains(aside));
         // A new record in its place holds this run's answers.
-        DbReader fresh(path);
+        ProgressDbReader fresh(path);
         QCOMPARE(fresh.value("SELECT count(*) FROM answer"), "6");
     } else {
         QVERIFY(store.setAsidePath().isEmpty());
@@ -202,7 +202,7 @@ void ProgressFailureTest::writeFailingMidSessionIsReportedAtItsEnd()
     store.recordRecognitionAnswer({1, "A", "A", true, 800});
     store.flush();
 
-    DbReader locker(dir.filePath("progress.db"));
+    ProgressDbReader locker(dir.filePath("progress.db"));
     QVERIFY(locker.exec("BEGIN IMMEDIATE"));
     store.recordRecognitionAnswer({2, "I", "I", true, 800}); // waits for the lock, then fails
     store.flush();
@@ -216,7 +216,7 @@ void ProgressFailureTest::writeFailingMidSessionIsReportedAtItsEnd()
     QVERIFY(dialogs.texts().first().contains("could not be written"));
     QCOMPARE(store.history().answers.size(), 3);
     store.flush();
-    QCOMPARE(DbReader(dir.filePath("progress.db")).value("SELECT count(*) FROM answer"), "1");
+    QCOMPARE(ProgressDbReader(dir.filePath("progress.db")).value("SELECT count(*) FROM answer"), "1");
 }
 
 // The program opens the record when its window is up; should a test open it
@@ -234,7 +234,7 @@ void ProgressFailureTest::recordFirstOpenedByATestIsReportedAtItsEnd()
     QCOMPARE(dialogs.shown().size(), 1);
     QVERIFY(dialogs.texts().first().contains("put aside"));
     store.flush();
-    QCOMPARE(DbReader(dir.filePath("progress.db")).value("SELECT count(*) FROM drawing"), "1");
+    QCOMPARE(ProgressDbReader(dir.filePath("progress.db")).value("SELECT count(*) FROM drawing"), "1");
 }
 
 QTEST_GUILESS_MAIN(ProgressFailureTest)

@@ -1,9 +1,11 @@
-// A real process killed with SIGKILL in the middle of a test leaves a
-// record that opens, with every answer that was in the file before the kill.
+// The record and other processes: a real process killed with SIGKILL in the
+// middle of a test leaves a record that opens, with every answer that was in
+// the file before the kill; a record another process holds locked is reported.
 #include "platform/dialogs/recording_dialogs.h"
-#include "progress/progress_db_reader.h"
 #include "progress/progress_store.h"
+#include "progress/testing/progress_db_reader.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QStandardPaths>
@@ -79,6 +81,7 @@ class ProgressKillTest : public QObject
 private slots:
     void killedWhileWaitingKeepsEveryAnswer();
     void killedWhileWritingKeepsEveryCommittedAnswer();
+    void lockedByAnotherProcessIsReportedAtTheEnd();
 };
 
 void ProgressKillTest::killedWhileWaitingKeepsEveryAnswer()
@@ -101,7 +104,7 @@ void ProgressKillTest::killedWhileWaitingKeepsEveryAnswer()
     QVERIFY(probe.process().waitForFinished(kHangMs));
     QCOMPARE(probe.process().exitStatus(), QProcess::CrashExit);
 
-    DbReader db(path);
+    ProgressDbReader db(path);
     QCOMPARE(db.value("PRAGMA integrity_check"), "ok");
     QCOMPARE(db.value("SELECT count(*) || ' ' || min(question) || ' ' || max(question)"
                       " FROM answer"),
@@ -134,7 +137,7 @@ void ProgressKillTest::killedWhileWritingKeepsEveryCommittedAnswer()
         const int last = probe.killAndLastCommitted();
         QVERIFY(last >= after);
 
-        DbReader db(dir.filePath("progress.db"));
+        ProgressDbReader db(dir.filePath("progress.db"));
         QCOMPARE(db.value("PRAGMA integrity_check"), "ok");
         const QStringList figures =
             db.value("SELECT count(*) || ' ' || min(question) || ' ' || max(question)"
@@ -147,6 +150,38 @@ void ProgressKillTest::killedWhileWritingKeepsEveryCommittedAnswer()
         QCOMPARE(figures.value(1).toInt(), 1);
         QCOMPARE(figures.value(2).toInt(), count);
     }
+}
+
+// Another program holds the record locked for writing (an sqlite3 shell in
+// a transaction, say): the answer waits for the lock, then fails; the failure
+// is told once, at the end of the test, and every answer of the run stays in
+// memory while the file keeps what was written before.
+void ProgressKillTest::lockedByAnotherProcessIsReportedAtTheEnd()
+{
+    QTemporaryDir dir;
+    RecordingDialogs dialogs;
+    ProgressStore store(dialogs, dir.path());
+    store.beginSession(SessionInfo{TestKind::Recognition, Syllabary::Hiragana, false, 5});
+    store.recordRecognitionAnswer({1, "A", "A", true, 800});
+    store.flush();
+
+    Probe locker({dir.path(), "lock"});
+    QCOMPARE(locker.waitFor("locked "), 1);
+    store.recordRecognitionAnswer({2, "I", "I", true, 800}); // waits for the lock, then fails
+    store.flush();
+    locker.process().write("\n");
+    QCOMPARE(locker.waitFor("released "), 1);
+    QCoreApplication::sendPostedEvents(); // the writer's report reaches the store
+    QVERIFY(!store.isRecording());
+    QVERIFY(dialogs.shown().isEmpty()); // not in the middle of the test
+    store.recordRecognitionAnswer({3, "U", "U", true, 800});
+    store.endSession(SessionOutcome::Completed);
+    QCOMPARE(dialogs.shown().size(), 1);
+    QVERIFY(dialogs.texts().first().contains("could not be written"));
+    QCOMPARE(store.history().answers.size(), 3);
+    store.flush();
+    QCOMPARE(ProgressDbReader(dir.filePath("progress.db")).value("SELECT count(*) FROM answer"),
+             "1");
 }
 
 QTEST_GUILESS_MAIN(ProgressKillTest)

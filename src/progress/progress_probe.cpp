@@ -4,8 +4,13 @@
 //                               are in the file, then waits for its end
 //   progress_probe DIR stream   records answers without end, saying
 //                               "committed K" each time answer K is in the file
+//   progress_probe DIR lock     holds DIR/progress.db locked for writing (as an
+//                               sqlite3 shell in a transaction does), says
+//                               "locked 1", and lets it go at a line on its
+//                               input, saying "released 1"
 #include "platform/dialogs/recording_dialogs.h"
 #include "progress/progress_store.h"
+#include "progress/testing/progress_db_reader.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -16,6 +21,19 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     if (args.size() < 3)
         return 2;
+    if (args.at(2) == QLatin1String("lock")) {
+        const ProgressDbReader locker(args.at(1) + QStringLiteral("/progress.db"));
+        if (!locker.exec("BEGIN IMMEDIATE"))
+            return 1;
+        std::printf("locked 1\n");
+        std::fflush(stdout);
+        std::getchar();
+        if (!locker.exec("COMMIT"))
+            return 1;
+        std::printf("released 1\n");
+        std::fflush(stdout);
+        return 0;
+    }
     RecordingDialogs dialogs;
     ProgressStore store(dialogs, args.at(1));
     store.beginSession(SessionInfo{TestKind::Recognition, Syllabary::Hiragana, false, 25, 10});

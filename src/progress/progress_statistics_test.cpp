@@ -1,5 +1,5 @@
 #include "progress/progress_statistics.h"
-#include "progress/progress_test_records.h"
+#include "progress/testing/progress_test_records.h"
 #include "progress/weak_kana.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "platform/dialogs/recording_dialogs.h"
 #include "platform/time/virtual_scheduler.h"
 #include "progress/progress_csv.h"
-#include "progress/progress_db_reader.h"
+#include "progress/testing/progress_db_reader.h"
 #include "progress/progress_schema.h"
 #include "progress/progress_store.h"
 
@@ -122,7 +122,7 @@ void ProgressStoreTest::recognitionTestLeavesItsRows()
     QVERIFY(f.dialogs.shown().isEmpty());
     QVERIFY(f.store.isRecording());
 
-    DbReader db(f.dbPath());
+    ProgressDbReader db(f.dbPath());
     QCOMPARE(db.value("PRAGMA journal_mode"), "wal");
     QCOMPARE(db.value("PRAGMA user_version"), QString::number(ProgressSchema::kVersion));
     const double end = times.last() + 2049.7;
@@ -171,7 +171,7 @@ void ProgressStoreTest::drawingTestLeavesItsRows()
     f.store.endSession(SessionOutcome::Completed);
     f.store.flush();
 
-    DbReader db(f.dbPath());
+    ProgressDbReader db(f.dbPath());
     QCOMPARE(db.rows("SELECT test, syllabary, full_alphabet, question_count, timer_speed,"
                      " audio_only, weak_kana, outcome FROM session"),
              QStringList{"drawing|katakana|1|5|∅|1|1|completed"});
@@ -188,7 +188,7 @@ void ProgressStoreTest::stoppedHalfWayKeepsTheAnswersGiven()
 {
     Fixture f;
     runRecognition(f, recognitionScript(), 12);
-    DbReader db(f.dbPath());
+    ProgressDbReader db(f.dbPath());
     QCOMPARE(db.value("SELECT outcome FROM session"), "stopped");
     QCOMPARE(db.value("SELECT count(*) || ' ' || max(question) FROM answer"), "12 12");
     QCOMPARE(f.store.history().sessions.first().outcome, SessionOutcome::Stopped);
@@ -275,7 +275,7 @@ void ProgressStoreTest::outsideReaderReadsWhileRecording()
     f.store.flush();
 
     // The reader holds a read transaction open, as a shell in the middle of a query does.
-    DbReader reader(f.dbPath());
+    ProgressDbReader reader(f.dbPath());
     QVERIFY(reader.exec("BEGIN"));
     QCOMPARE(reader.value("SELECT count(*) FROM answer"), "5");
     for (int i = 6; i <= 10; ++i)
@@ -299,7 +299,7 @@ void ProgressStoreTest::answersOutsideASessionAreIgnored()
     f.store.flush();
     QVERIFY(f.store.history().isEmpty());
     QCOMPARE(changed.count(), 0);
-    DbReader db(f.dbPath());
+    ProgressDbReader db(f.dbPath());
     QCOMPARE(db.value("SELECT (SELECT count(*) FROM session) + (SELECT count(*) FROM answer)"),
              "0");
 }
@@ -323,7 +323,7 @@ void ProgressStoreTest::recordOfEachVersionOpensWithItsRows()
         QVERIFY(empty.open(QIODevice::WriteOnly)); // version 0: an empty file
     }
     if (version >= 1) {
-        DbReader db(path);
+        ProgressDbReader db(path);
         for (int step = 0; step < version; ++step)
             QVERIFY(db.exec(ProgressSchema::migrations().at(step)));
         QVERIFY(db.exec(QByteArray("PRAGMA user_version = " + QByteArray::number(version))));
@@ -340,7 +340,7 @@ void ProgressStoreTest::recordOfEachVersionOpensWithItsRows()
     store.open();
     QVERIFY(dialogs.shown().isEmpty());
     QVERIFY(store.isRecording());
-    DbReader db(path);
+    ProgressDbReader db(path);
     QCOMPARE(db.value("PRAGMA user_version"), QString::number(ProgressSchema::kVersion));
     QCOMPARE(store.history().answers.size(), version >= 1 ? 1 : 0);
     if (version >= 1) {
@@ -363,7 +363,7 @@ void ProgressStoreTest::forgetEmptiesTheRecord()
     f.store.flush();
     QCOMPARE(changed.count(), 1);
     QVERIFY(f.store.history().isEmpty());
-    DbReader db(f.dbPath());
+    ProgressDbReader db(f.dbPath());
     QCOMPARE(db.rows("SELECT (SELECT count(*) FROM session), (SELECT count(*) FROM answer),"
                      " (SELECT count(*) FROM drawing)"),
              QStringList{"0|0|0"});

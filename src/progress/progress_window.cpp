@@ -5,7 +5,7 @@
 #include "progress/kana_chart.h"
 #include "progress/progress_store.h"
 #include "progress/score_plot.h"
-#include "study/study_host.h"
+#include "study_host/study_host.h"
 
 #include <QAction>
 #include <QDir>

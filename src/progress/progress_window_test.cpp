@@ -8,7 +8,7 @@
 #include "progress/progress_store.h"
 #include "progress/progress_window.h"
 #include "progress/score_plot.h"
-#include "study/testing/recording_study_host.h"
+#include "study_host/testing/recording_study_host.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "progress/progress_test_records.h"
+#include "progress/testing/progress_test_records.h"
 #include "progress/weak_kana.h"
 
 #include <QRandomGenerator>

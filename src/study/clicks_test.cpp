@@ -2,8 +2,8 @@
 // object name → a QTest::mouseClick (menu items: trigger) → what it does.
 #include "platform/widgets/modal_form.h"
 #include "platform/widgets/slide_bar.h"
-#include "study/practice_pad.h"
 #include "study/testing/study_fixture.h"
+#include "widgets/practice_pad.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,5 +1,5 @@
 // Stroke animation and pronunciation.
-#include "study/main.h"
+#include "study/main_form.h"
 
 #include "platform/dialogs/dialogs.h"
 #include "platform/sound/sound_player.h"

@@ -1,5 +1,5 @@
 // The menu bar: syllabary and font, voice, options, tests and help.
-#include "study/main.h"
+#include "study/main_form.h"
 
 #include "platform/help/help_viewer.h"
 #include "platform/widgets/ahm_led.h"

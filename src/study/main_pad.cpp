@@ -1,8 +1,8 @@
 // The practice pad.
-#include "study/main.h"
+#include "study/main_form.h"
 
 #include "platform/widgets/slide_bar.h"
-#include "study/practice_pad.h"
+#include "widgets/practice_pad.h"
 
 #include <QPushButton>
 

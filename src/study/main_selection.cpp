@@ -1,12 +1,12 @@
 // Row selection and the large kana display.
-#include "study/main.h"
+#include "study/main_form.h"
 
 #include "builtin/builtin_pictures.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/resources/resource_library.h"
 #include "platform/widgets/ahm_led.h"
-#include "study/kana_display.h"
 #include "study/row_navigation.h"
+#include "widgets/kana_display.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,11 +1,11 @@
 // The stroke check on the practice pad: each stroke judged when the button
 // comes up, against the kana on display; the strokes coloured by their marks
 // and a one-line note beside the pad.
-#include "study/main.h"
+#include "study/main_form.h"
 
 #include "strokecheck/stroke_checker.h"
-#include "study/practice_pad.h"
-#include "study/stroke_marks.h"
+#include "widgets/practice_pad.h"
+#include "widgets/stroke_marks.h"
 
 #include <QAction>
 #include <QLabel>

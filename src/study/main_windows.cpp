@@ -1,6 +1,6 @@
 // Opening the other windows: the kana and yoo-on tables, the two tests and
 // the about window, all modal, and what the study window does when they close.
-#include "study/main.h"
+#include "study/main_form.h"
 
 #include "platform/memory/free_memory.h"
 #include "platform/widgets/modal_form.h"
@@ -37,10 +37,7 @@ void TForm1::updateWindowCommands()
 
 void TForm1::openModal(ModalForm *window, std::function<void()> returned)
 {
-    // One connection per opening: it is gone once the window has closed.
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = connect(window, &ModalForm::closed, this, [this, connection, returned] {
-        disconnect(*connection);
+    window->showModal(this, [this, returned = std::move(returned)] {
         returned();
         // What the closed window freed goes back to the system, a moment
         // later, once its closing has been handled through. Housekeeping,
@@ -54,7 +51,6 @@ void TForm1::openModal(ModalForm *window, std::function<void()> returned)
             activateWindow();
         }
     });
-    window->showModal();
 }
 
 void TForm1::pickKana(GridCell cell)

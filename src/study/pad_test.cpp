@@ -1,6 +1,6 @@
 #include "platform/widgets/slide_bar.h"
-#include "study/practice_pad.h"
 #include "study/testing/study_fixture.h"
+#include "widgets/practice_pad.h"
 
 #include <QFile>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "study/study_state.h"
+#include "study_host/study_state.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 // The stroke check on the study window's pad: strokes recoloured by their
 // marks and the note beside the pad, on fixed recorded strokes; the pad as
 // before with the check off; wiping and selecting another kana.
-#include "study/practice_pad.h"
-#include "study/stroke_marks.h"
 #include "study/testing/study_fixture.h"
+#include "widgets/practice_pad.h"
+#include "widgets/stroke_marks.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,5 +1,5 @@
-#include "study/tool_icons.h"
 #include "study/tool_image.h"
+#include "widgets/tool_icons.h"
 
 #include <QAccessible>
 #include <QSignalSpy>

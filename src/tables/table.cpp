@@ -4,7 +4,7 @@
 #include "catalogue/resource_names.h"
 #include "platform/widgets/form_parts.h"
 #include "platform/widgets/window_placement.h"
-#include "study/study_host.h"
+#include "study_host/study_host.h"
 #include "tables/kana_table_buttons.h"
 
 #include <QToolButton>
@@ -12,7 +12,6 @@
 using namespace KanaCatalogue;
 
 namespace {
-const QColor kNavy(0, 0, 128);
 
 QToolButton *captionButton(QWidget *parent, const char *name, const QString &caption, int left)
 {
@@ -29,7 +28,7 @@ TFormHiraganaTable::TFormHiraganaTable(StudyHost &host, QWidget *parent)
     : ModalForm(parent), m_host(host)
 {
     setObjectName(QStringLiteral("FormHiraganaTable"));
-    setWindowTitle(QStringLiteral("Hiragana Table"));
+    setWindowTitle(tr("Hiragana Table"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     createControls();
@@ -40,7 +39,7 @@ TFormHiraganaTable::TFormHiraganaTable(StudyHost &host, QWidget *parent)
 
 void TFormHiraganaTable::createControls()
 {
-    QWidget *client = makeClientArea(this, kClientSize, kNavy);
+    QWidget *client = makeClientArea(this, kClientSize, kWindowNavy);
 
     for (const KanaTableButton &place : kanaTableButtons()) {
         const std::string_view name = romaji(cellIndex(place.row, place.column));
@@ -61,9 +60,9 @@ void TFormHiraganaTable::createControls()
         m_kanaButtons << button;
     }
 
-    SpeedButton48 = captionButton(client, "SpeedButton48", QStringLiteral("&More ..."), 80);
+    SpeedButton48 = captionButton(client, "SpeedButton48", tr("&More ..."), 80);
     connect(SpeedButton48, &QToolButton::clicked, this, &TFormHiraganaTable::SpeedButton48Click);
-    SpeedButton47 = captionButton(client, "SpeedButton47", QStringLiteral("&Return"), 160);
+    SpeedButton47 = captionButton(client, "SpeedButton47", tr("&Return"), 160);
     connect(SpeedButton47, &QToolButton::clicked, this, &TFormHiraganaTable::SpeedButton47Click);
 }
 
@@ -94,10 +93,5 @@ void TFormHiraganaTable::SpeedButton48Click()
         close();
         return;
     }
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = connect(yooOnTable, &ModalForm::closed, this, [this, connection] {
-        disconnect(*connection);
-        close();
-    });
-    yooOnTable->showModal();
+    yooOnTable->showModal(this, [this] { close(); });
 }

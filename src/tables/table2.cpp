@@ -7,7 +7,7 @@
 #include "platform/time/repeating_timer.h"
 #include "platform/widgets/form_parts.h"
 #include "platform/widgets/window_placement.h"
-#include "study/study_host.h"
+#include "study_host/study_host.h"
 #include "tables/yoo_on_buttons.h"
 
 #include <QLabel>
@@ -16,14 +16,13 @@
 using namespace KanaCatalogue;
 
 namespace {
-const QColor kNavy(0, 0, 128);
 } // namespace
 
 TFormHiraganaTable2::TFormHiraganaTable2(Services &services, StudyHost &host, QWidget *parent)
     : ModalForm(parent), m_services(services), m_host(host)
 {
     setObjectName(QStringLiteral("FormHiraganaTable2"));
-    setWindowTitle(QStringLiteral("YOO-ON Kana"));
+    setWindowTitle(tr("YOO-ON Kana"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     createControls();
@@ -37,7 +36,7 @@ TFormHiraganaTable2::TFormHiraganaTable2(Services &services, StudyHost &host, QW
 
 void TFormHiraganaTable2::createControls()
 {
-    QWidget *client = makeClientArea(this, kClientSize, kNavy);
+    QWidget *client = makeClientArea(this, kClientSize, kWindowNavy);
 
     for (const YooOnButton &place : yooOnButtons()) {
         const QString name = ResourceNames::text(yooOnName(place.position));
@@ -59,7 +58,7 @@ void TFormHiraganaTable2::createControls()
 
     SpeedButton34 = new QToolButton(client);
     SpeedButton34->setObjectName(QStringLiteral("SpeedButton34"));
-    SpeedButton34->setText(QStringLiteral("&Close"));
+    SpeedButton34->setText(tr("&Close"));
     SpeedButton34->setGeometry(376, 256, 65, 25);
     SpeedButton34->setFocusPolicy(
         Qt::TabFocus); // reached by Tab; a click leaves the focus where it was

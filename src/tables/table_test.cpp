@@ -1,7 +1,7 @@
 #include "builtin/builtin_pictures.h"
 #include "catalogue/resource_names.h"
-#include "study/testing/recording_study_host.h"
 #include "study/testing/study_fixture.h"
+#include "study_host/testing/recording_study_host.h"
 #include "tables/table.h"
 #include "tables/table2.h"
 

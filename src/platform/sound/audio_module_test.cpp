@@ -1,6 +1,6 @@
 #include "platform/sound/audio_module.h"
 #include "platform/sound/audio_on_demand.h"
-#include "platform/sound/silent_wav.h"
+#include "platform/sound/testing/silent_wav.h"
 
 #include <QFile>
 #include <QFileInfo>

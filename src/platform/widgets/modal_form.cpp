@@ -17,6 +17,12 @@ void ModalForm::showModal()
     emit opened();
 }
 
+void ModalForm::showModal(QObject *context, std::function<void()> returned)
+{
+    connect(this, &ModalForm::closed, context, std::move(returned), Qt::SingleShotConnection);
+    showModal();
+}
+
 void ModalForm::closeEvent(QCloseEvent *event)
 {
     formClose();

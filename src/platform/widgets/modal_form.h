@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 
-// A window of the program that is created once and opened modally by the
-// study window: shown application-modal without a nested event loop, it
+// A window of the program that is made at its first opening and opened
+// modally (from the study window's menus, or from the kana table for the
+// yoo-on table): shown application-modal without a nested event loop, it
 // reports its opening and its closing. Every way of closing it (the close
 // box, a menu's Exit, Esc, a handler's close()) runs formClose() first.
 class ModalForm : public QMainWindow
@@ -15,6 +17,9 @@ public:
     // Shows the window modally; opened() follows once it is shown and
     // closed() once it has closed.
     void showModal();
+    // Shows the window modally, as showModal(); returned runs once, when this
+    // showing has closed (not after later ones), unless context is gone by then.
+    void showModal(QObject *context, std::function<void()> returned);
     bool isShowingModal() const { return m_showingModal; }
 
 signals:

@@ -1,7 +1,7 @@
 #include "study/testing/study_fixture.h"
 
 #include "platform/resources/pack_format.h"
-#include "platform/sound/silent_wav.h"
+#include "platform/sound/testing/silent_wav.h"
 #include "study/settings_store.h"
 
 #include <QApplication>

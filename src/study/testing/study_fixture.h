@@ -6,7 +6,7 @@
 #include "platform/time/virtual_scheduler.h"
 #include "platform/web/recording_web_launcher.h"
 #include "platform/tones/recording_tones.h"
-#include "study/main.h"
+#include "study/main_form.h"
 
 #include <QColor>
 #include <QTemporaryDir>
