@@ -43,3 +43,11 @@ endfunction()
 set(MIRAVEL_SANITIZER_ENVIRONMENT
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/.ci/lsan.supp:print_suppressions=0;ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 
+
+# miravel_test_properties(test PROPERTIES ...): set_tests_properties for a
+# test of miravel_add_test, a no-op in a tree without tests.
+function(miravel_test_properties test)
+    if(MIRAVEL_TESTS)
+        set_tests_properties(${test} ${ARGN})
+    endif()
+endfunction()

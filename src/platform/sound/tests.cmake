@@ -3,7 +3,7 @@
 # (scripts/test-audio.sh), with the voice packs of this build; it holds the
 # sink alone, so no other sound test plays into its recording, and runs alone:
 # on a loaded machine the real-time sound path misses its deadlines.
-set_tests_properties(qt_sound_player_test PROPERTIES LABELS audio RESOURCE_LOCK audio_sink
+miravel_test_properties(qt_sound_player_test PROPERTIES LABELS audio RESOURCE_LOCK audio_sink
     RUN_SERIAL ON)
 add_dependencies(qt_sound_player_test voice_packs)
 
