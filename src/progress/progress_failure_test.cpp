@@ -1,8 +1,9 @@
 // A record that cannot be kept: one message, the file kept aside when it is
 // damaged, and the tests run on with their answers in memory.
 #include "platform/dialogs/recording_dialogs.h"
-#include "progress/testing/progress_db_reader.h"
 #include "progress/progress_store.h"
+#include "progress/testing/lost_write_check.h"
+#include "progress/testing/progress_db_reader.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -207,16 +208,7 @@ void ProgressFailureTest::writeFailingMidSessionIsReportedAtItsEnd()
     store.recordRecognitionAnswer({2, "I", "I", true, 800}); // waits for the lock, then fails
     store.flush();
     QVERIFY(locker.exec("COMMIT"));
-    QCoreApplication::sendPostedEvents(); // the writer's report reaches the store
-    QVERIFY(!store.isRecording());
-    QVERIFY(dialogs.shown().isEmpty()); // not in the middle of the test
-    store.recordRecognitionAnswer({3, "U", "U", true, 800});
-    store.endSession(SessionOutcome::Completed);
-    QCOMPARE(dialogs.shown().size(), 1);
-    QVERIFY(dialogs.texts().first().contains("could not be written"));
-    QCOMPARE(store.history().answers.size(), 3);
-    store.flush();
-    QCOMPARE(ProgressDbReader(dir.filePath("progress.db")).value("SELECT count(*) FROM answer"), "1");
+    checkLostWriteReportedAtTheEnd(store, dialogs, dir.filePath("progress.db"));
 }
 
 // The program opens the record when its window is up; should a test open it
@@ -234,7 +226,8 @@ void ProgressFailureTest::recordFirstOpenedByATestIsReportedAtItsEnd()
     QCOMPARE(dialogs.shown().size(), 1);
     QVERIFY(dialogs.texts().first().contains("put aside"));
     store.flush();
-    QCOMPARE(ProgressDbReader(dir.filePath("progress.db")).value("SELECT count(*) FROM drawing"), "1");
+    QCOMPARE(ProgressDbReader(dir.filePath("progress.db")).value("SELECT count(*) FROM drawing"),
+             "1");
 }
 
 QTEST_GUILESS_MAIN(ProgressFailureTest)

@@ -3,6 +3,7 @@
 // the file before the kill; a record another process holds locked is reported.
 #include "platform/dialogs/recording_dialogs.h"
 #include "progress/progress_store.h"
+#include "progress/testing/lost_write_check.h"
 #include "progress/testing/progress_db_reader.h"
 
 #include <QCoreApplication>
@@ -171,17 +172,7 @@ void ProgressKillTest::lockedByAnotherProcessIsReportedAtTheEnd()
     store.flush();
     locker.process().write("\n");
     QCOMPARE(locker.waitFor("released "), 1);
-    QCoreApplication::sendPostedEvents(); // the writer's report reaches the store
-    QVERIFY(!store.isRecording());
-    QVERIFY(dialogs.shown().isEmpty()); // not in the middle of the test
-    store.recordRecognitionAnswer({3, "U", "U", true, 800});
-    store.endSession(SessionOutcome::Completed);
-    QCOMPARE(dialogs.shown().size(), 1);
-    QVERIFY(dialogs.texts().first().contains("could not be written"));
-    QCOMPARE(store.history().answers.size(), 3);
-    store.flush();
-    QCOMPARE(ProgressDbReader(dir.filePath("progress.db")).value("SELECT count(*) FROM answer"),
-             "1");
+    checkLostWriteReportedAtTheEnd(store, dialogs, dir.filePath("progress.db"));
 }
 
 QTEST_GUILESS_MAIN(ProgressKillTest)
