@@ -4,7 +4,6 @@
 // statistics the Progress window and "Practise Weak Kana" compute from it.
 //
 //   progress_bench [DIR]   (DIR: where the record is made; a temporary folder by default)
-#include "platform/dialogs/recording_dialogs.h"
 #include "progress/progress_database.h"
 #include "progress/progress_statistics.h"
 #include "progress/progress_store.h"
@@ -62,12 +61,11 @@ int main(int argc, char **argv)
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporary.path();
     const QStringList kana = ProgressNames::testList(46);
     constexpr int kAnswers = 500;
-    RecordingDialogs dialogs;
 
     std::printf("%-44s %10s %10s %10s\n", "per answer (microseconds)", "median", "p99", "max");
     {
         // The window's call, spaced as answers are (the writer is idle at each call).
-        ProgressStore store(dialogs, dir + "/paced");
+        ProgressStore store(dir + "/paced");
         store.beginSession(SessionInfo{TestKind::Recognition, Syllabary::Hiragana, false, 25});
         store.flush();
         std::vector<double> call;
@@ -79,7 +77,7 @@ int main(int argc, char **argv)
     }
     {
         // Answers in a burst: the calls queue behind the writer.
-        ProgressStore store(dialogs, dir + "/burst");
+        ProgressStore store(dir + "/burst");
         store.beginSession(SessionInfo{TestKind::Recognition, Syllabary::Hiragana, false, 25});
         store.flush();
         std::vector<double> call;
@@ -120,7 +118,7 @@ int main(int argc, char **argv)
 
     // A long record: 400 tests of 25 questions.
     {
-        ProgressStore store(dialogs, dir + "/long");
+        ProgressStore store(dir + "/long");
         for (int s = 0; s < 400; ++s) {
             store.beginSession(SessionInfo{TestKind::Recognition, Syllabary::Hiragana, false, 25});
             for (int q = 0; q < 25; ++q)
@@ -129,7 +127,7 @@ int main(int argc, char **argv)
         }
     }
     std::printf("\n%-44s %10s\n", "a record of 10,000 answers (milliseconds)", "time");
-    ProgressStore store(dialogs, dir + "/long");
+    ProgressStore store(dir + "/long");
     std::printf("%-44s %10.2f\n", "open and read it", timeUs([&] { store.open(); }) / 1000);
     const ProgressHistory &history = store.history();
     std::printf("%-44s %10.2f\n", "kana statistics, one chart",

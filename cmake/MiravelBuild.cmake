@@ -21,11 +21,20 @@ endif()
 set(CMAKE_UNITY_BUILD ON)
 set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
 
-# gold links the many test programs faster than the default linker.
+# lld with clang, gold with gcc: both link the many test programs faster
+# than the default linker (gold cannot take clang's sanitizer runtimes
+# without a warning a link).
 include(CheckLinkerFlag)
-check_linker_flag(CXX -fuse-ld=gold MIRAVEL_HAVE_GOLD)
-if(MIRAVEL_HAVE_GOLD)
-    add_link_options(-fuse-ld=gold)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    check_linker_flag(CXX -fuse-ld=lld MIRAVEL_HAVE_LLD)
+    if(MIRAVEL_HAVE_LLD)
+        add_link_options(-fuse-ld=lld)
+    endif()
+else()
+    check_linker_flag(CXX -fuse-ld=gold MIRAVEL_HAVE_GOLD)
+    if(MIRAVEL_HAVE_GOLD)
+        add_link_options(-fuse-ld=gold)
+    endif()
 endif()
 # A program loads only the shared libraries it calls into: a helper program
 # started hundreds of times by a test does not map Qt Multimedia, the sound

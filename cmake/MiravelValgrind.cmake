@@ -12,7 +12,9 @@ set(session_check ${PROJECT_SOURCE_DIR}/scripts/session-check.sh)
 
 if(MIRAVEL_SANITIZE)
     add_test(NAME session_leak_check COMMAND ${session_check} $<TARGET_FILE:session_bench>)
-    set_tests_properties(session_leak_check PROPERTIES TIMEOUT 600
+    # A minute, mostly waiting on the session's own timers: started first, it
+    # runs beside the others instead of after them.
+    set_tests_properties(session_leak_check PROPERTIES TIMEOUT 600 COST 60
         ENVIRONMENT "${MIRAVEL_SANITIZER_ENVIRONMENT}")
 endif()
 

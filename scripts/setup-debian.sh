@@ -25,8 +25,9 @@ build=(
     fonts-liberation2
 )
 test=(
-    # the fuzz targets (libFuzzer comes with clang's runtime)
-    clang libclang-rt-14-dev
+    # the sanitized build and the fuzz targets (libFuzzer comes with clang's
+    # runtime), linked by lld
+    clang libclang-rt-14-dev lld
     # the silent sink the sound tests play into and record from
     pulseaudio pulseaudio-utils
     # the progress record, read from outside while a test program runs

@@ -57,7 +57,7 @@ TRxLabel *shadowLabel(QWidget *parent, const char *name, const QString &text, QP
 
 TFORMabout::TFORMabout(Services &services, QWidget *parent)
     : ModalForm(parent), m_services(services), UhwFont1(std::make_unique<TUhwFont>()),
-      m_webAddress(AboutTexts::webAddress())
+      m_frameStep(services.scheduler, this), m_webAddress(AboutTexts::webAddress())
 {
     setObjectName(QStringLiteral("FORMabout"));
     // The title bar looks empty, and the window has no buttons in it: only OK closes it.
@@ -80,10 +80,7 @@ TFORMabout::TFORMabout(Services &services, QWidget *parent)
     connect(this, &ModalForm::opened, this, &TFORMabout::FormActivate);
 }
 
-TFORMabout::~TFORMabout()
-{
-    m_services.scheduler.cancel(m_cycle.task);
-}
+TFORMabout::~TFORMabout() = default;
 
 void TFORMabout::createControls()
 {
@@ -186,23 +183,20 @@ void TFORMabout::keyPressEvent(QKeyEvent *event)
 
 void TFORMabout::whenFree(std::function<void()> action)
 {
-    m_gate->run([this, opening = m_openingNo, action = std::move(action)] {
-        if (opening == m_openingNo && isVisible())
-            action();
-    });
+    m_gate->run(std::move(action));
 }
 
 void TFORMabout::FormActivate()
 {
     Timer1->setEnabled(true);
-    m_random.seed(quint32(QDateTime::currentMSecsSinceEpoch()));
+    m_random.reseed();
 }
 
 void TFORMabout::formClose()
 {
     Timer1->setEnabled(false);
     endCycle();
-    ++m_openingNo;
+    m_gate->dropWaiting(); // what this opening asked for ends with it
 }
 
 void TFORMabout::SpeedButton1Click()

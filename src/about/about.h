@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/random/random_numbers.h"
 #include "platform/resources/resource_library.h"
 #include "platform/services.h"
-#include "platform/time/scheduler.h"
+#include "platform/time/pending_step.h"
 #include "platform/widgets/modal_form.h"
 
 #include <QImage>
-#include <QRandomGenerator>
 #include <QUrl>
 #include <functional>
 #include <memory>
@@ -68,7 +68,6 @@ private:
         int cell = 0;
         int frame = 0; // the next frame to draw
         int lastFrame = 0;
-        Scheduler::TaskId task = 0;
     };
 
     void createControls();
@@ -80,7 +79,7 @@ private:
     void scheduleFrame();
     void drawFrame();
     void endCycle();
-    // Runs an action of the window once no jingle plays, if the window is still open by then.
+    // Runs an action of the window once no jingle plays; closing the window drops what waits.
     void whenFree(std::function<void()> action);
 
     Services &m_services;
@@ -89,10 +88,9 @@ private:
     LibrarySlot m_library; // the window's own handle to the print-style hiragana
     QImage m_aboutPicture;
     Cycle m_cycle;
-    quint64 m_openingNo = 0; // which opening this is (each closing ends one): a step of an earlier
-                             // opening does nothing
+    PendingStep m_frameStep; // the cycle's next frame
     bool m_placed = false;   // the first showing centres the window
-    QRandomGenerator m_random;
+    RandomNumbers m_random;
     std::function<int()> m_cellSource;
     QUrl m_webAddress;
 

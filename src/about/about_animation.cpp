@@ -27,16 +27,13 @@ void TFORMabout::AnimateAboutKana()
         Timer1->setEnabled(true);
         return;
     }
-    m_cycle = {cell, 2, lastFrame(cell, Syllabary::Hiragana), 0};
+    m_cycle = {cell, 2, lastFrame(cell, Syllabary::Hiragana)};
     scheduleFrame();
 }
 
 void TFORMabout::scheduleFrame()
 {
-    m_cycle.task = m_services.scheduler.schedule(this, kFrameDelayMs, [this] {
-        m_cycle.task = 0;
-        whenFree([this] { drawFrame(); });
-    });
+    m_frameStep.schedule(kFrameDelayMs, [this] { whenFree([this] { drawFrame(); }); });
 }
 
 void TFORMabout::drawFrame()
@@ -75,6 +72,6 @@ void TFORMabout::drawFrame()
 
 void TFORMabout::endCycle()
 {
-    m_services.scheduler.cancel(m_cycle.task);
+    m_frameStep.reset();
     m_cycle = {};
 }

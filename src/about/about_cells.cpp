@@ -1,8 +1,8 @@
 #include "about/about_cells.h"
 
-#include <QRandomGenerator>
+#include "platform/random/random_numbers.h"
 
-int drawAboutCell(QRandomGenerator &random)
+int drawAboutCell(RandomNumbers &random)
 {
-    return 1 + int(random.bounded(quint32(kAboutCells)));
+    return 1 + random.below(kAboutCells);
 }

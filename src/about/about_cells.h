@@ -1,6 +1,6 @@
 #pragma once
 
-class QRandomGenerator;
+class RandomNumbers;
 
 // The cells the about window animates: the cells of rows 1 to 13 and the
 // first of row 14 ("RA"), 1 … 66; the two empty cells among them (62, 64)
@@ -8,4 +8,4 @@ class QRandomGenerator;
 inline constexpr int kAboutCells = 66;
 
 // One cell drawn uniformly from 1 … 66.
-int drawAboutCell(QRandomGenerator &random);
+int drawAboutCell(RandomNumbers &random);

@@ -233,7 +233,8 @@ void AboutTest::voiceCreditNamesItsLicences()
 
 void AboutTest::cellsAreDrawnFromTheFirst66()
 {
-    QRandomGenerator random(20261216);
+    RandomNumbers random([] { return 20261216u; });
+    random.reseed();
     QSet<int> seen;
     for (int k = 0; k < 20000; ++k) {
         const int cell = drawAboutCell(random);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/time/scheduler.h"
+#include "platform/time/pending_step.h"
 
 #include <QObject>
 #include <deque>
@@ -15,20 +15,20 @@ class BusyGate : public QObject
     Q_OBJECT
 public:
     explicit BusyGate(Scheduler &scheduler, QObject *parent = nullptr);
-    ~BusyGate() override;
 
     // Runs the action now, or once the gate is free.
     void run(std::function<void()> action);
     // Holds the gate for ms from now (nothing for ms ≤ 0).
     void holdFor(double ms);
+    // Drops the actions waiting; the gate stays held as long as it was.
+    void dropWaiting() { m_waiting.clear(); }
     bool isBusy() const { return m_busy; }
     int waitingCount() const { return int(m_waiting.size()); }
 
 private:
     void release();
 
-    Scheduler &m_scheduler;
-    Scheduler::TaskId m_release = 0;
+    PendingStep m_release;
     bool m_busy = false;
     std::deque<std::function<void()>> m_waiting;
 };

@@ -1,21 +1,25 @@
 #include "app/program_windows.h"
 
 #include "about/about.h"
+#include "platform/dialogs/dialogs.h"
 #include "platform/services.h"
 #include "progress/progress_store.h"
 #include "progress/progress_window.h"
+#include "quiz/drawing/draw.h"
+#include "quiz/recognition/testr.h"
 #include "study/main_form.h"
 #include "tables/table.h"
 #include "tables/table2.h"
-#include "quiz/drawing/draw.h"
-#include "quiz/recognition/testr.h"
 
 ProgramWindows::ProgramWindows(Services &services, const QString &settingsPath,
                                const QString &progressDirectory)
     : m_services(services), m_study(std::make_unique<TForm1>(services, settingsPath)),
-      m_progress(std::make_unique<ProgressStore>(services.dialogs, progressDirectory))
+      m_progress(std::make_unique<ProgressStore>(progressDirectory))
 {
-    m_progress->setMessageParent(m_study.get());
+    // The record's one message, over the study window.
+    QObject::connect(
+        m_progress.get(), &ProgressStore::problem, m_study.get(),
+        [this](const QString &text) { m_services.dialogs.error(m_study.get(), text); });
     StudyWindows windows;
     windows.about = FormRef([this]() -> ModalForm * { return &about(); });
     windows.kanaTable = FormRef([this]() -> ModalForm * { return &kanaTable(); });
@@ -23,8 +27,9 @@ ProgramWindows::ProgramWindows(Services &services, const QString &settingsPath,
     windows.drawing = FormRef([this]() -> ModalForm * { return &drawing(); });
     windows.yooOnTable = FormRef([this]() -> ModalForm * { return &yooOnTable(); });
     m_study->setWindows(windows);
-    m_study->setProgressWindow(
-        [this](const QRect &studyFrame) { progressWindow().showBeside(studyFrame); });
+    m_study->setProgressWindow([this](const QRect &studyFrame, const QRect &studyBand) {
+        progressWindow().showBeside(studyFrame, studyBand);
+    });
 }
 
 ProgramWindows::~ProgramWindows()

@@ -4,13 +4,15 @@
 // when the test ends, and "Practise Weak Kana" reaches the test.
 #include "catalogue/resource_names.h"
 #include "platform/widgets/slide_bar.h"
+#include "platform/widgets/window_placement.h"
 #include "progress/kana_cell.h"
 #include "progress/kana_chart.h"
-#include "progress/testing/progress_db_reader.h"
 #include "progress/progress_store.h"
 #include "progress/progress_window.h"
-#include "study/testing/study_fixture.h"
+#include "progress/testing/progress_db_reader.h"
+#include "progress/testing/store_messages.h"
 #include "quiz/recognition/testr.h"
+#include "study/testing/study_fixture.h"
 
 #include <QAction>
 #include <QLabel>
@@ -30,9 +32,9 @@ const char *const kCellButtons[26] = {nullptr, "Btn1",  "Btn2",  "Btn3",  "Btn4"
 struct Program
 {
     Program()
-        : store(study.dialogs, dir.path(),
-                [this] { return kEpoch.addMSecs(qint64(study.scheduler.nowMs())); })
+        : store(dir.path(), [this] { return kEpoch.addMSecs(qint64(study.scheduler.nowMs())); })
     {
+        showMessages(store, study.dialogs);
         TForm1 &form = study.start();
         recognize = std::make_unique<TFormRecognize>(study.services, form);
         recognize->setSeedSource([] { return 5u; });
@@ -41,7 +43,8 @@ struct Program
         StudyWindows windows;
         windows.recognition = recognize.get();
         form.setWindows(windows);
-        form.setProgressWindow([this](const QRect &frame) { window->showBeside(frame); });
+        form.setProgressWindow(
+            [this](const QRect &frame, const QRect &band) { window->showBeside(frame, band); });
     }
     ~Program()
     {
@@ -109,9 +112,11 @@ void ProgressWiringTest::progressWindowFollowsTheTests()
     QTest::keyClick(&form, Qt::Key_F8);
     QVERIFY(p.window->isVisible());
     QVERIFY(form.isVisible());
-    QCOMPARE(p.window->pos(),
-             ProgressWindow::placeBeside(form.frameGeometry(), p.window->sizeHint(),
-                                         p.window->screen()->availableGeometry()));
+    const QRect available = p.window->screen()->availableGeometry();
+    QCOMPARE(p.window->pos(), placeBeside(form.frameGeometry(), titleAndMenuBand(&form),
+                                          p.window->frameGeometry().size(), available));
+    QVERIFY(available.contains(p.window->frameGeometry()));
+    QVERIFY(!p.window->frameGeometry().intersects(titleAndMenuBand(&form)));
     auto *summary = p.window->findChild<QLabel *>("LabelSummary");
     QVERIFY(summary->text().startsWith("Nothing recorded yet"));
 
@@ -129,12 +134,17 @@ void ProgressWiringTest::progressWindowFollowsTheTests()
     p.recognize->close();
     QVERIFY(form.isVisible());
     QVERIFY(p.window->isVisible());
-    // A confusion studies the kana asked in the study window.
+    // A confusion studies the kana asked in the study window, brought to
+    // the front.
+    p.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(p.window.get()));
     p.click(p.window->confusionButtons().at(0));
     QCOMPARE(ResourceNames::text(KanaCatalogue::romaji(form.state().cell())),
              p.store.history().answers.at(1).asked);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
     p.store.flush();
-    QCOMPARE(ProgressDbReader(p.dir.filePath("progress.db")).value("SELECT count(*) FROM answer"), "5");
+    QCOMPARE(ProgressDbReader(p.dir.filePath("progress.db")).value("SELECT count(*) FROM answer"),
+             "5");
 }
 
 void ProgressWiringTest::practiseWeakKanaReachesTheTest()

@@ -14,6 +14,37 @@ QString percent(double share)
     return QStringLiteral("%1%").arg(qRound(share * 100));
 }
 
+// What went wrong with each stroke of a drawing, in the learner's words:
+// "stroke 2 reversed, stroke 3 missing"; empty when every stroke was right.
+QString strokeNotes(const QStringList &marks)
+{
+    QStringList notes;
+    for (int i = 0; i < marks.size(); ++i) {
+        const QString &mark = marks.at(i);
+        QString what;
+        if (mark == QLatin1String("reversed"))
+            what = QObject::tr("reversed");
+        else if (mark == QLatin1String("wrong-shape"))
+            what = QObject::tr("not the right shape");
+        else if (mark == QLatin1String("out-of-order"))
+            what = QObject::tr("out of order");
+        else if (mark == QLatin1String("missing"))
+            what = QObject::tr("missing");
+        else if (mark == QLatin1String("extra"))
+            what = QObject::tr("one too many");
+        else if (mark == QLatin1String("joined"))
+            what = QObject::tr("joined to the next");
+        else if (mark == QLatin1String("split"))
+            what = QObject::tr("split in two");
+        else if (mark == QLatin1String("right-with-note"))
+            what = QObject::tr("right, with a note");
+        else
+            continue; // right, or a mark this version does not know
+        notes << QObject::tr("stroke %1 %2").arg(i + 1).arg(what);
+    }
+    return notes.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 KanaCell::KanaCell(TestKind test, const QString &romaji, const QString &kana, QWidget *parent)
@@ -56,6 +87,11 @@ void KanaCell::setStatistics(const ProgressStatistics::KanaStats *stats)
                                         : tr(", %1 time-outs").arg(stats->timeOuts);
         if (stats->mastery)
             tip += tr("; known %1 from the latest answers").arg(percent(*stats->mastery));
+        if (m_test == TestKind::Drawing) {
+            const QString notes = strokeNotes(stats->latestMarks);
+            if (!notes.isEmpty())
+                tip += tr("; latest drawing: %1").arg(notes);
+        }
         if (m_test == TestKind::Recognition && stats->medianMs) {
             m_figures += QStringLiteral("\n") + seconds(*stats->medianMs);
             tip += tr("; median time %1").arg(seconds(*stats->medianMs));

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 #include <algorithm>
 #include <sqlite3.h>
 
@@ -198,6 +199,37 @@ ProgressDatabase::OpenResult ProgressDatabase::open(const QString &path)
     result.status = Status::Opened;
     result.database = std::move(db);
     return result;
+}
+
+std::unique_ptr<ProgressDatabase> ProgressDatabase::openForReading(const QString &path)
+{
+    if (!QFileInfo(path).isFile() || !hasSqliteHeader(path))
+        return nullptr;
+    // Read-only first; where SQLite cannot make the WAL index beside the
+    // file (the folder is read-only), as an immutable file: nothing can
+    // write in that folder either. The path goes in as an encoded URI, so
+    // no character of it is taken for a parameter.
+    const QByteArray uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded();
+    for (const char *query : {"?mode=ro", "?mode=ro&immutable=1"}) {
+        sqlite3 *raw = nullptr;
+        const int opened =
+            sqlite3_open_v2((uri + query).constData(), &raw,
+                            SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+        std::unique_ptr<ProgressDatabase> db(new ProgressDatabase(raw));
+        if (opened != SQLITE_OK)
+            continue;
+        sqlite3_db_config(raw, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+        sqlite3_db_config(raw, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+        int code = SQLITE_OK;
+        const int version = singleInteger(raw, "PRAGMA user_version", &code);
+        if (code != SQLITE_OK)
+            continue;
+        if (version != ProgressSchema::kVersion ||
+            !SqliteStatement(raw, ProgressSchema::kShapeCheck))
+            return nullptr;
+        return db;
+    }
+    return nullptr;
 }
 
 bool ProgressDatabase::load(ProgressHistory &history)

@@ -36,6 +36,9 @@ public:
     // Opens the file, creating it and its directory when missing, and
     // brings its schema up to the current version.
     static OpenResult open(const QString &path);
+    // Opens a record that cannot be written (its folder or file read-only)
+    // for reading only, when it is of this version: the file is not touched.
+    static std::unique_ptr<ProgressDatabase> openForReading(const QString &path);
 
     // The whole record, oldest first; false when it cannot be read.
     bool load(ProgressHistory &history);

@@ -2,8 +2,9 @@
 // damaged, and the tests run on with their answers in memory.
 #include "platform/dialogs/recording_dialogs.h"
 #include "progress/progress_store.h"
-#include "progress/testing/lost_write_check.h"
+#include "progress/testing/failed_write_check.h"
 #include "progress/testing/progress_db_reader.h"
+#include "progress/testing/store_messages.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -33,7 +34,8 @@ void makeRecord(const QString &dir)
 {
     {
         RecordingDialogs dialogs;
-        ProgressStore store(dialogs, dir);
+        ProgressStore store(dir);
+        showMessages(store, dialogs);
         store.beginSession(SessionInfo{TestKind::Recognition, Syllabary::Hiragana, false, 25});
         store.endSession(SessionOutcome::Completed);
     }
@@ -65,8 +67,10 @@ class ProgressFailureTest : public QObject
 private slots:
     void recordThatDoesNotOpen_data();
     void recordThatDoesNotOpen();
-    void readOnlyFolder();
+    void readOnlyRecordIsShownAsItIs_data();
+    void readOnlyRecordIsShownAsItIs();
     void writeFailingMidSessionIsReportedAtItsEnd();
+    void answersOfAFailingTestReachTheFileLater();
     void recordFirstOpenedByATestIsReportedAtItsEnd();
 };
 
@@ -128,7 +132,8 @@ void ProgressFailureTest::recordThatDoesNotOpen()
     const QStringList filesBefore = QDir(dir).entryList(QDir::Files);
 
     RecordingDialogs dialogs;
-    ProgressStore store(dialogs, dir, [] { return kNow; });
+    ProgressStore store(dir, [] { return kNow; });
+    showMessages(store, dialogs);
     QSignalSpy changed(&store, &ProgressStore::changed);
     store.open();
     QCOMPARE(dialogs.shown().size(), 1);
@@ -160,34 +165,55 @@ void ProgressFailureTest::recordThatDoesNotOpen()
 
     // The next run says nothing more when the record opens again.
     RecordingDialogs nextDialogs;
-    ProgressStore next(nextDialogs, dir, [] { return kNow; });
+    ProgressStore next(dir, [] { return kNow; });
+    showMessages(next, nextDialogs);
     next.open();
     QCOMPARE(nextDialogs.shown().size(), recording ? 0 : 1);
     if (recording)
         QCOMPARE(next.history().answers.size(), 6);
 }
 
-// Permissions do not hold for root, the CI's user; the folder cases above do.
-void ProgressFailureTest::readOnlyFolder()
+void ProgressFailureTest::readOnlyRecordIsShownAsItIs_data()
 {
-    if (geteuid() == 0)
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("read-only folder") << "folder";
+    // What root meets where a user meets permissions: SQLite cannot make the
+    // file it writes beside the record.
+    QTest::newRow("its write-ahead log cannot be made") << "wal";
+}
+
+// A record that cannot be written is read and shown, and left as it is.
+void ProgressFailureTest::readOnlyRecordIsShownAsItIs()
+{
+    QFETCH(QString, kind);
+    if (kind == "folder" && geteuid() == 0)
         QSKIP("permissions do not hold for root");
     QTemporaryDir root;
     const QString dir = root.filePath("miravel");
     makeRecord(dir);
     const QByteArray before = readAll(dir + "/progress.db");
-    QVERIFY(QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner));
+    if (kind == "folder")
+        QVERIFY(QFile::setPermissions(dir, QFile::ReadOwner | QFile::ExeOwner));
+    else
+        QVERIFY(QDir().mkpath(dir + "/progress.db-wal"));
     RecordingDialogs dialogs;
     {
-        ProgressStore store(dialogs, dir);
+        ProgressStore store(dir);
+        showMessages(store, dialogs);
         store.open();
+        QVERIFY(store.isReadOnly());
+        QVERIFY(!store.isRecording());
+        QCOMPARE(store.history().sessions.size(), 1);
+        QCOMPARE(store.history().answers.size(), 300);
         runSession(store);
-        QCOMPARE(store.isRecording(), false);
-        QCOMPARE(store.history().answers.size(), 3);
+        QCOMPARE(store.history().sessions.size(), 2);
+        QCOMPARE(store.history().sessions.last().id, 2);
+        QCOMPARE(store.history().answers.size(), 303);
     }
     QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(dialogs.shown().size(), 1);
     QVERIFY(dialogs.texts().first().contains("cannot be written"));
+    QVERIFY(dialogs.texts().first().contains("shown as it is"));
     QCOMPARE(readAll(dir + "/progress.db"), before);
 }
 
@@ -198,7 +224,8 @@ void ProgressFailureTest::writeFailingMidSessionIsReportedAtItsEnd()
 {
     QTemporaryDir dir;
     RecordingDialogs dialogs;
-    ProgressStore store(dialogs, dir.path());
+    ProgressStore store(dir.path());
+    showMessages(store, dialogs);
     store.beginSession(SessionInfo{TestKind::Recognition, Syllabary::Hiragana, false, 5});
     store.recordRecognitionAnswer({1, "A", "A", true, 800});
     store.flush();
@@ -208,7 +235,53 @@ void ProgressFailureTest::writeFailingMidSessionIsReportedAtItsEnd()
     store.recordRecognitionAnswer({2, "I", "I", true, 800}); // waits for the lock, then fails
     store.flush();
     QVERIFY(locker.exec("COMMIT"));
-    checkLostWriteReportedAtTheEnd(store, dialogs, dir.filePath("progress.db"));
+    checkFailedWriteKeptAndToldAtTheEnd(store, dialogs, dir.filePath("progress.db"));
+}
+
+// The file refuses every write for the rest of a test (a full disk, say):
+// no answer is lost. They wait in memory, the learner is told once, at the
+// end, and the next test's first answer brings the file up to date.
+void ProgressFailureTest::answersOfAFailingTestReachTheFileLater()
+{
+    QTemporaryDir dir;
+    RecordingDialogs dialogs;
+    ProgressStore store(dir.path());
+    showMessages(store, dialogs);
+    store.beginSession(SessionInfo{TestKind::Recognition, Syllabary::Hiragana, false, 4});
+    store.recordRecognitionAnswer({1, "A", "A", true, 800});
+    store.flush();
+
+    ProgressDbReader locker(dir.filePath("progress.db"));
+    QVERIFY(locker.exec("BEGIN IMMEDIATE"));
+    for (const RecognitionAnswer &a :
+         {RecognitionAnswer{2, "I", "I", true, 800}, RecognitionAnswer{3, "U", "", false, 10200},
+          RecognitionAnswer{4, "E", "O", false, 900}}) {
+        store.recordRecognitionAnswer(a);
+        store.flush();
+        QCoreApplication::sendPostedEvents();
+    }
+    QVERIFY(dialogs.shown().isEmpty());
+    store.endSession(SessionOutcome::Completed);
+    store.flush();
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(dialogs.shown().size(), 1);
+    QVERIFY(store.hasUnwrittenAnswers());
+    QCOMPARE(ProgressDbReader(dir.filePath("progress.db")).value("SELECT count(*) FROM answer"),
+             "1");
+    QVERIFY(locker.exec("COMMIT"));
+
+    store.beginSession(SessionInfo{TestKind::Recognition, Syllabary::Hiragana, false, 4});
+    store.recordRecognitionAnswer({1, "KA", "KA", true, 700});
+    store.endSession(SessionOutcome::Stopped);
+    store.flush();
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(!store.hasUnwrittenAnswers());
+    QCOMPARE(dialogs.shown().size(), 1);
+    ProgressDbReader db(dir.filePath("progress.db"));
+    QCOMPARE(db.rows("SELECT session_id, question, asked FROM answer ORDER BY id"),
+             (QStringList{"1|1|A", "1|2|I", "1|3|U", "1|4|E", "2|1|KA"}));
+    QCOMPARE(db.rows("SELECT id, outcome FROM session ORDER BY id"),
+             (QStringList{"1|completed", "2|stopped"}));
 }
 
 // The program opens the record when its window is up; should a test open it
@@ -218,7 +291,8 @@ void ProgressFailureTest::recordFirstOpenedByATestIsReportedAtItsEnd()
     QTemporaryDir dir;
     writeAll(dir.filePath("progress.db"), "not a record");
     RecordingDialogs dialogs;
-    ProgressStore store(dialogs, dir.path(), [] { return kNow; });
+    ProgressStore store(dir.path(), [] { return kNow; });
+    showMessages(store, dialogs);
     store.beginSession(SessionInfo{TestKind::Drawing, Syllabary::Hiragana, false, 2});
     store.recordDrawing({1, "KA", DrawingVerdict::Shown, {}, 4000});
     QVERIFY(dialogs.shown().isEmpty());

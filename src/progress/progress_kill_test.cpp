@@ -3,8 +3,9 @@
 // the file before the kill; a record another process holds locked is reported.
 #include "platform/dialogs/recording_dialogs.h"
 #include "progress/progress_store.h"
-#include "progress/testing/lost_write_check.h"
+#include "progress/testing/failed_write_check.h"
 #include "progress/testing/progress_db_reader.h"
+#include "progress/testing/store_messages.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -113,7 +114,8 @@ void ProgressKillTest::killedWhileWaitingKeepsEveryAnswer()
     QCOMPARE(db.rows("SELECT id, ended_at, outcome FROM session"), QStringList{"1|∅|∅"});
 
     RecordingDialogs dialogs;
-    ProgressStore store(dialogs, dir.path());
+    ProgressStore store(dir.path());
+    showMessages(store, dialogs);
     store.open();
     QVERIFY(dialogs.shown().isEmpty());
     QVERIFY(store.isRecording());
@@ -161,7 +163,8 @@ void ProgressKillTest::lockedByAnotherProcessIsReportedAtTheEnd()
 {
     QTemporaryDir dir;
     RecordingDialogs dialogs;
-    ProgressStore store(dialogs, dir.path());
+    ProgressStore store(dir.path());
+    showMessages(store, dialogs);
     store.beginSession(SessionInfo{TestKind::Recognition, Syllabary::Hiragana, false, 5});
     store.recordRecognitionAnswer({1, "A", "A", true, 800});
     store.flush();
@@ -172,7 +175,7 @@ void ProgressKillTest::lockedByAnotherProcessIsReportedAtTheEnd()
     store.flush();
     locker.process().write("\n");
     QCOMPARE(locker.waitFor("released "), 1);
-    checkLostWriteReportedAtTheEnd(store, dialogs, dir.filePath("progress.db"));
+    checkFailedWriteKeptAndToldAtTheEnd(store, dialogs, dir.filePath("progress.db"));
 }
 
 QTEST_GUILESS_MAIN(ProgressKillTest)

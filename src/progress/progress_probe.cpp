@@ -11,6 +11,7 @@
 #include "platform/dialogs/recording_dialogs.h"
 #include "progress/progress_store.h"
 #include "progress/testing/progress_db_reader.h"
+#include "progress/testing/store_messages.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -35,7 +36,8 @@ int main(int argc, char **argv)
         return 0;
     }
     RecordingDialogs dialogs;
-    ProgressStore store(dialogs, args.at(1));
+    ProgressStore store(args.at(1));
+    showMessages(store, dialogs);
     store.beginSession(SessionInfo{TestKind::Recognition, Syllabary::Hiragana, false, 25, 10});
     const QStringList kana = ProgressNames::testList(46);
     const auto answer = [&](int k) {

@@ -1,5 +1,6 @@
 #include "progress/progress_statistics.h"
 
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 
@@ -66,6 +67,8 @@ QHash<QString, KanaStats> kanaStatistics(const ProgressHistory &history, TestKin
             if (*a.right)
                 ++k.stats.right;
             k.results.append(*a.right);
+            if (test == TestKind::Drawing)
+                k.stats.latestMarks = a.strokeMarks;
         }
         if (a.timedOut)
             ++k.stats.timeOuts;
@@ -145,6 +148,42 @@ QList<SessionScore> scoreOverTime(const ProgressHistory &history, TestKind test)
     }
     scores.removeIf([](const SessionScore &s) { return s.judged == 0; });
     return scores;
+}
+
+QList<PastTest> pastTests(const ProgressHistory &history)
+{
+    QHash<qint64, qsizetype> indexOf;
+    QList<PastTest> tests;
+    for (const SessionRecord &s : history.sessions) {
+        indexOf.insert(s.id, tests.size());
+        tests.append(PastTest{s, 0, 0, 0});
+    }
+    for (const AnswerRecord &a : history.answers) {
+        const auto it = indexOf.constFind(a.sessionId);
+        if (it == indexOf.constEnd())
+            continue;
+        PastTest &test = tests[*it];
+        ++test.answered;
+        if (a.right) {
+            ++test.judged;
+            if (*a.right)
+                ++test.right;
+        }
+    }
+    tests.removeIf([](const PastTest &t) { return t.answered == 0; });
+    std::reverse(tests.begin(), tests.end());
+    return tests;
+}
+
+int testsTaken(const ProgressHistory &history)
+{
+    QSet<qint64> taken;
+    for (const AnswerRecord &a : history.answers)
+        taken.insert(a.sessionId);
+    int count = 0;
+    for (const SessionRecord &s : history.sessions)
+        count += taken.contains(s.id) ? 1 : 0;
+    return count;
 }
 
 } // namespace ProgressStatistics

@@ -35,6 +35,7 @@ struct KanaStats
     int confusedWith = 0;           // answered with another kana's cell
     std::optional<double> mastery;  // none until judged
     std::optional<double> medianMs; // reading: answers given by a click; writing: drawing time
+    QStringList latestMarks;        // writing: each stroke's mark in the latest graded drawing
 
     double shareRight() const { return judged > 0 ? double(right) / judged : 0.0; }
 };
@@ -78,5 +79,21 @@ struct SessionScore
 
 // The sessions of one test with at least one judged answer, oldest first.
 QList<SessionScore> scoreOverTime(const ProgressHistory &history, TestKind test);
+
+// A test taken, as the list of past tests shows it.
+struct PastTest
+{
+    SessionRecord session;
+    int answered = 0; // questions answered or timed out; drawings revealed
+    int judged = 0;   // with a right or wrong
+    int right = 0;
+};
+
+// Every test with at least one answer, the latest first: a test stopped
+// before its first answer was not taken.
+QList<PastTest> pastTests(const ProgressHistory &history);
+
+// How many tests were taken: those with at least one answer.
+int testsTaken(const ProgressHistory &history);
 
 } // namespace ProgressStatistics

@@ -1,6 +1,5 @@
 #include "progress/progress_store.h"
 
-#include "platform/dialogs/dialogs.h"
 #include "progress/progress_csv.h"
 #include "progress/progress_database.h"
 #include "progress/progress_writer.h"
@@ -10,8 +9,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-ProgressStore::ProgressStore(Dialogs &dialogs, const QString &directory, WallClock clock)
-    : m_dialogs(dialogs), m_directory(directory),
+ProgressStore::ProgressStore(const QString &directory, WallClock clock)
+    : m_directory(directory),
       m_path(QDir(directory).absoluteFilePath(QString::fromLatin1(ProgressLocation::kFileName))),
       m_clock(std::move(clock))
 {
@@ -72,6 +71,21 @@ void ProgressStore::openFile()
 
     m_state = State::NotRecording;
     const QString file = QDir::toNativeSeparators(m_path);
+    if (opened.status == ProgressDatabase::Status::Unwritable) {
+        // A record in a read-only folder, say one kept on another disk, is
+        // still the learner's: shown as it is, with nothing added to it.
+        if (const std::unique_ptr<ProgressDatabase> reader =
+                ProgressDatabase::openForReading(m_path)) {
+            if (reader->load(loaded)) {
+                m_memory.reset(loaded, reader->lastSessionId());
+                m_state = State::ReadOnly;
+                report(tr("Your progress record \"%1\" cannot be written (%2). It is shown as "
+                          "it is, but this run's answers are not recorded.")
+                           .arg(file, opened.detail));
+                return;
+            }
+        }
+    }
     switch (opened.status) {
     case ProgressDatabase::Status::Newer:
         report(tr("Your progress record \"%1\" was made by a newer version of Miravel and is left "
@@ -126,16 +140,17 @@ void ProgressStore::report(const QString &text)
         return;
     }
     m_reported = true;
-    m_dialogs.error(m_messageParent, text);
+    emit problem(text);
 }
 
 void ProgressStore::writeFailed(const QString &error)
 {
-    if (m_state != State::Recording)
+    if (m_state != State::Recording || m_writeFailed)
         return;
-    m_state = State::NotRecording;
-    report(tr("Your progress record \"%1\" could not be written (%2). The tests run on, but "
-              "their answers are no longer recorded.")
+    m_writeFailed = true;
+    report(tr("Your progress record \"%1\" could not be written (%2). Miravel keeps your "
+              "answers and writes them as soon as it can: at your next answer, at the end of "
+              "a test, or when it closes.")
                .arg(QDir::toNativeSeparators(m_path), error));
 }
 
@@ -143,6 +158,18 @@ void ProgressStore::post(std::function<bool(ProgressDatabase &)> write)
 {
     if (m_state == State::Recording && m_writer)
         m_writer->post(std::move(write));
+}
+
+// The writes that failed go first, in their order, before what comes next.
+void ProgressStore::retryWrites()
+{
+    if (m_writer)
+        m_writer->retry();
+}
+
+bool ProgressStore::hasUnwrittenAnswers() const
+{
+    return m_writeFailed && m_writer && m_writer->pending() > 0;
 }
 
 void ProgressStore::flush()
@@ -164,12 +191,14 @@ void ProgressStore::beginSession(const SessionInfo &session)
 
 void ProgressStore::recordRecognitionAnswer(const RecognitionAnswer &answer)
 {
+    retryWrites();
     if (const std::optional<AnswerRecord> kept = m_memory.add(answer, now()))
         post([a = *kept](ProgressDatabase &db) { return db.insertAnswer(a); });
 }
 
 void ProgressStore::recordDrawing(const DrawingAnswer &answer)
 {
+    retryWrites();
     if (const std::optional<AnswerRecord> kept = m_memory.add(answer, now()))
         post([a = *kept](ProgressDatabase &db) { return db.insertAnswer(a); });
 }
@@ -179,6 +208,7 @@ void ProgressStore::endSession(SessionOutcome outcome)
     const std::optional<SessionRecord> ended = m_memory.end(outcome, now());
     if (!ended)
         return;
+    retryWrites();
     post([s = *ended](ProgressDatabase &db) { return db.endSession(s); });
     if (!m_pendingMessage.isEmpty()) {
         const QString text = m_pendingMessage;

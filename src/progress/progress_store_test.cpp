@@ -1,9 +1,10 @@
 #include "platform/dialogs/recording_dialogs.h"
 #include "platform/time/virtual_scheduler.h"
 #include "progress/progress_csv.h"
-#include "progress/testing/progress_db_reader.h"
 #include "progress/progress_schema.h"
 #include "progress/progress_store.h"
+#include "progress/testing/progress_db_reader.h"
+#include "progress/testing/store_messages.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -45,9 +46,9 @@ QList<Question> recognitionScript()
 class Fixture
 {
 public:
-    Fixture()
-        : store(dialogs, dir.path(), [this] { return kEpoch.addMSecs(qint64(scheduler.nowMs())); })
+    Fixture() : store(dir.path(), [this] { return kEpoch.addMSecs(qint64(scheduler.nowMs())); })
     {
+        showMessages(store, dialogs);
     }
     QString dbPath() const { return dir.filePath("progress.db"); }
     QDateTime at(double ms) const { return kEpoch.addMSecs(qint64(ms)); }
@@ -207,13 +208,15 @@ void ProgressStoreTest::sessionNeverEndedKeepsItsAnswers()
     QTemporaryDir dir;
     RecordingDialogs dialogs;
     {
-        ProgressStore store(dialogs, dir.path());
+        ProgressStore store(dir.path());
+        showMessages(store, dialogs);
         store.beginSession(SessionInfo{TestKind::Recognition, Syllabary::Hiragana, false, 25});
         store.recordRecognitionAnswer({1, "KA", "KA", true, 900});
         store.recordRecognitionAnswer({2, "SA", "", false, 10200});
         // The program ends with the session open: what is queued is still written.
     }
-    ProgressStore again(dialogs, dir.path());
+    ProgressStore again(dir.path());
+    showMessages(again, dialogs);
     again.open();
     QCOMPARE(again.history().sessions.size(), 1);
     QCOMPARE(again.history().sessions.first().outcome, SessionOutcome::Running);
@@ -232,7 +235,8 @@ void ProgressStoreTest::reopenedRecordHasTheSameHistory()
     f.store.endSession(SessionOutcome::Completed);
     f.store.flush();
 
-    ProgressStore reopened(f.dialogs, f.dir.path());
+    ProgressStore reopened(f.dir.path());
+    showMessages(reopened, f.dialogs);
     reopened.open();
     const ProgressHistory &a = f.store.history();
     const ProgressHistory &b = reopened.history();
@@ -336,7 +340,8 @@ void ProgressStoreTest::recordOfEachVersionOpensWithItsRows()
                         " (7, 1, '2026-01-02T10:00:02.000Z', 'SO', 'ソ', 'N', 'ン', 0, 1800);"));
     }
     RecordingDialogs dialogs;
-    ProgressStore store(dialogs, dir.path());
+    ProgressStore store(dir.path());
+    showMessages(store, dialogs);
     store.open();
     QVERIFY(dialogs.shown().isEmpty());
     QVERIFY(store.isRecording());

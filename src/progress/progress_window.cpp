@@ -2,6 +2,7 @@
 
 #include "catalogue/resource_names.h"
 #include "platform/dialogs/dialogs.h"
+#include "platform/widgets/window_placement.h"
 #include "progress/kana_chart.h"
 #include "progress/progress_store.h"
 #include "progress/score_plot.h"
@@ -18,13 +19,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int kGap = 8; // between the study window and this one
 
 QString chartName(TestKind test, Syllabary syllabary)
 {
@@ -68,16 +69,25 @@ ProgressWindow::ProgressWindow(Services &services, StudyHost &study, ProgressSto
     ScorePlot1 = new ScorePlot(Tabs);
     ScorePlot1->setObjectName(QStringLiteral("ScorePlot1"));
     Tabs->addTab(ScorePlot1, tr("&Score over Time"));
+    Tabs->addTab(createPastTests(), tr("&Tests"));
     Tabs->setCornerWidget(createSyllabaryChoice(), Qt::TopRightCorner);
     connect(Tabs, &QTabWidget::currentChanged, this, [this](int index) {
-        Tabs->cornerWidget(Qt::TopRightCorner)->setVisible(index < 2); // not for the plot
+        Tabs->cornerWidget(Qt::TopRightCorner)->setVisible(index < 2); // the charts' only
     });
     layout->addWidget(Tabs);
 
     LabelSummary = new QLabel(client);
     LabelSummary->setObjectName(QStringLiteral("LabelSummary"));
     layout->addWidget(LabelSummary);
-    setCentralWidget(client);
+    // On a small screen, or a large scale, the window is cut to the screen
+    // and what does not fit is a scroll away.
+    m_content = client;
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("ScrollContent"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(client);
+    setCentralWidget(scroll);
 
     connect(&m_store, &ProgressStore::changed, this, [this] {
         if (isVisible())
@@ -214,21 +224,45 @@ QList<QPushButton *> ProgressWindow::confusionButtons() const
     return shown;
 }
 
-QPoint ProgressWindow::placeBeside(const QRect &studyFrame, const QSize &size,
-                                   const QRect &available)
+// Every test taken, the latest first, with its score.
+QWidget *ProgressWindow::createPastTests()
 {
-    QPoint place(studyFrame.right() + 1 + kGap, studyFrame.top());
-    if (place.x() + size.width() > available.right() + 1 &&
-        studyFrame.left() - kGap - size.width() >= available.left())
-        place.setX(studyFrame.left() - kGap - size.width());
-    place.setX(std::clamp(place.x(), available.left(),
-                          std::max(available.left(), available.right() + 1 - size.width())));
-    place.setY(std::clamp(place.y(), available.top(),
-                          std::max(available.top(), available.bottom() + 1 - size.height())));
-    return place;
+    TreeTests = new QTreeWidget(Tabs);
+    TreeTests->setObjectName(QStringLiteral("TreeTests"));
+    TreeTests->setRootIsDecorated(false);
+    TreeTests->setUniformRowHeights(true);
+    TreeTests->setHeaderLabels({tr("Taken"), tr("Test"), tr("Kana"), tr("Score"), tr("Ended")});
+    return TreeTests;
 }
 
-void ProgressWindow::showBeside(const QRect &studyFrame)
+void ProgressWindow::showPastTests()
+{
+    TreeTests->clear();
+    for (const ProgressStatistics::PastTest &t : ProgressStatistics::pastTests(m_store.history())) {
+        const SessionInfo &info = t.session.info;
+        const QString score = t.judged == 0 ? tr("%1 shown").arg(t.answered)
+                                            : tr("%1 of %2").arg(t.right).arg(t.judged);
+        const QString ended = t.session.outcome == SessionOutcome::Completed ? tr("completed")
+                              : t.session.outcome == SessionOutcome::Stopped ? tr("stopped")
+                                                                             : tr("cut short");
+        auto *item = new QTreeWidgetItem(
+            {QLocale().toString(t.session.startedAt.toLocalTime(), QLocale::ShortFormat),
+             info.test == TestKind::Recognition ? tr("Reading") : tr("Writing"),
+             info.syllabary == Syllabary::Hiragana ? tr("Hiragana") : tr("Katakana"), score,
+             ended});
+        item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+        TreeTests->addTopLevelItem(item);
+    }
+    for (int column = 0; column < TreeTests->columnCount(); ++column)
+        TreeTests->resizeColumnToContents(column);
+}
+
+QSize ProgressWindow::fullSize() const
+{
+    return m_content->sizeHint() + QSize(0, menuBar()->sizeHint().height());
+}
+
+void ProgressWindow::showBeside(const QRect &studyFrame, const QRect &studyBand)
 {
     refresh();
     if (!isVisible()) {
@@ -236,9 +270,20 @@ void ProgressWindow::showBeside(const QRect &studyFrame)
         QScreen *screen = QGuiApplication::screenAt(studyFrame.center());
         if (!screen)
             screen = QGuiApplication::primaryScreen();
-        const QSize size = sizeHint();
-        move(placeBeside(studyFrame, size,
-                         screen ? screen->availableGeometry() : QRect(QPoint(0, 0), size)));
+        const QRect available =
+            screen ? screen->availableGeometry() : QRect(QPoint(0, 0), fullSize());
+        // Placed by its frame, which is known once the window is up: placed
+        // again then, should the frame have added to its size.
+        const auto place = [&] {
+            const QSize border = frameGeometry().size() - size();
+            resize(fullSize().boundedTo(available.size() - border));
+            move(placeBeside(studyFrame, studyBand, size() + border, available));
+        };
+        place();
+        const QSize placedFrame = frameGeometry().size();
+        show();
+        if (frameGeometry().size() != placedFrame)
+            place();
     }
     show();
     raise();
@@ -253,24 +298,32 @@ void ProgressWindow::refresh()
         c->setStatistics(ProgressStatistics::kanaStatistics(history, c->test(), c->syllabary()));
     showConfusions();
     ScorePlot1->setHistory(history);
+    showPastTests();
 
     int reading = 0;
     int writing = 0;
     for (const AnswerRecord &a : history.answers)
         ++(a.test == TestKind::Recognition ? reading : writing);
+    const int taken = ProgressStatistics::testsTaken(history);
     QString summary =
-        history.sessions.isEmpty()
+        taken == 0
             ? tr("Nothing recorded yet: take a recognition or drawing test from the Tests menu.")
             : tr("%1 kana read and %2 written in %3 since %4.")
                   .arg(reading)
                   .arg(writing)
-                  .arg(history.sessions.size() == 1 ? tr("1 test")
-                                                    : tr("%1 tests").arg(history.sessions.size()))
+                  .arg(taken == 1 ? tr("1 test") : tr("%1 tests").arg(taken))
                   .arg(QLocale().toString(history.sessions.first().startedAt.toLocalTime().date(),
                                           QLocale::LongFormat));
-    if (!m_store.isRecording())
+    if (m_store.isReadOnly())
+        summary += QLatin1Char('\n') + tr("Read-only: the record cannot be written, so it is "
+                                          "shown as it is and this run's answers are not kept.");
+    else if (!m_store.isRecording())
         summary += QLatin1Char('\n') + tr("This run's answers are not being kept.");
+    else if (m_store.hasUnwrittenAnswers())
+        summary += QLatin1Char('\n') + tr("Some answers wait to be written: the record "
+                                          "could not take them yet.");
     LabelSummary->setText(summary);
+    Forget1->setEnabled(!m_store.isReadOnly());
 }
 
 void ProgressWindow::showConfusions()

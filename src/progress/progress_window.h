@@ -14,6 +14,7 @@ class QPushButton;
 class QRadioButton;
 class QStackedWidget;
 class QTabWidget;
+class QTreeWidget;
 class ScorePlot;
 class StudyHost;
 
@@ -22,9 +23,9 @@ class StudyHost;
 // test) the kana chart of one syllabary at a time (the study window's when
 // the window opens, the other a click away), coloured by how well each kana
 // is known; the confusions made most, each a click away from studying the kana;
-// each test's score over time. File, "Export…" writes the record as CSV and
-// "Forget My Progress…" empties it. It shows the record anew whenever the
-// record says a test has ended.
+// each test's score over time; the tests taken, with their scores. File,
+// "Export…" writes the record as CSV and "Forget My Progress…" empties it.
+// It shows the record anew whenever the record says a test has ended.
 class ProgressWindow : public QMainWindow
 {
     Q_OBJECT
@@ -34,13 +35,12 @@ public:
     ProgressWindow(Services &services, StudyHost &study, ProgressStore &store,
                    QWidget *parent = nullptr);
 
-    // Shows the window beside the study window's frame, brought up to date,
-    // with the charts of the syllabary the study window shows.
-    void showBeside(const QRect &studyFrame);
-    // Where a window of the given size goes: to the right of the study
-    // window, to its left where the screen has no room on the right, and
-    // always within the screen's available area.
-    static QPoint placeBeside(const QRect &studyFrame, const QSize &size, const QRect &available);
+    // Shows the window beside the study window's frame, clear of its title
+    // and menu bar (studyBand), cut to the screen, brought up to date, with
+    // the charts of the syllabary the study window shows.
+    void showBeside(const QRect &studyFrame, const QRect &studyBand);
+    // The size that shows everything without scrolling.
+    QSize fullSize() const;
 
     KanaChart *chart(TestKind test, Syllabary syllabary) const;
     // The confusion buttons in view, the most frequent first.
@@ -60,7 +60,9 @@ private:
     QWidget *createChartsPage(TestKind test);
     QWidget *createSyllabaryChoice();
     QWidget *createConfusions();
+    QWidget *createPastTests();
     void showConfusions();
+    void showPastTests();
 
     Services &m_services;
     StudyHost &m_study;
@@ -74,6 +76,8 @@ private:
     QLabel *LabelNoConfusions = nullptr;
     QLabel *LabelSummary = nullptr;
     ScorePlot *ScorePlot1 = nullptr;
+    QTreeWidget *TreeTests = nullptr;
+    QWidget *m_content = nullptr; // everything below the menu bar, in a scroll area
     QAction *Export1 = nullptr;
     QAction *Forget1 = nullptr;
     QAction *Close1 = nullptr;

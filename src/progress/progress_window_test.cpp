@@ -8,17 +8,21 @@
 #include "progress/progress_store.h"
 #include "progress/progress_window.h"
 #include "progress/score_plot.h"
+#include "progress/testing/store_messages.h"
 #include "study_host/testing/recording_study_host.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 
 namespace {
 
@@ -28,9 +32,10 @@ struct Fixture
 {
     Fixture()
         : services{scheduler, dialogs, sound, tones, help, web, QString()},
-          store(dialogs, dir.path(), [this] { return kEpoch.addSecs(++minutes * 60); }),
+          store(dir.path(), [this] { return kEpoch.addSecs(++minutes * 60); }),
           window(services, study, store)
     {
+        showMessages(store, dialogs);
     }
 
     // One recognition test: each word "asked>clicked@ms", "-" for a time-out.
@@ -113,10 +118,12 @@ private slots:
     void scorePlotHasOnePointPerSession();
     void exportWritesTheChosenFile();
     void forgetAsksFirst();
-    void placeBeside_data();
-    void placeBeside();
     void showsBesideTheStudyWindow();
     void chartsShowOneSyllabaryAtATime();
+    void writingTooltipNamesTheStrokes();
+    void pastTestsListTheirScores();
+    void readOnlyRecordIsShownAndSaysSo();
+    void fitsTheScreen();
 };
 
 void ProgressWindowTest::cellsShowTheRecord_data()
@@ -170,7 +177,7 @@ void ProgressWindowTest::cellsShowTheRecord()
     f.store.recordDrawing({2, "NU", DrawingVerdict::Shown, {}, 4000});
     f.store.endSession(SessionOutcome::Completed);
 
-    f.window.showBeside(QRect(0, 0, 100, 100));
+    f.window.showBeside(QRect(0, 0, 100, 100), QRect(0, 0, 100, 20));
     f.window.findChild<QTabWidget *>("Tabs")->setCurrentIndex(test == 0 ? 0 : 1);
     f.chooseSyllabary(Syllabary(syllabary));
     KanaCell *cell = f.cell(TestKind(test), Syllabary(syllabary), kana);
@@ -183,7 +190,7 @@ void ProgressWindowTest::cellsShowTheRecord()
 void ProgressWindowTest::cellClickStudiesTheKana()
 {
     Fixture f;
-    f.window.showBeside(QRect(0, 0, 100, 100));
+    f.window.showBeside(QRect(0, 0, 100, 100), QRect(0, 0, 100, 20));
     for (const QString kana : {"A", "NU", "GA", "N", "PO"}) {
         f.study.clearCalls();
         KanaCell *cell = f.cell(TestKind::Recognition, Syllabary::Hiragana, kana);
@@ -203,7 +210,7 @@ void ProgressWindowTest::cellClickStudiesTheKana()
 void ProgressWindowTest::confusionsAreListedAndClickable()
 {
     Fixture f;
-    f.window.showBeside(QRect(0, 0, 100, 100));
+    f.window.showBeside(QRect(0, 0, 100, 100), QRect(0, 0, 100, 20));
     QVERIFY(f.window.confusionButtons().isEmpty());
     QVERIFY(f.window.findChild<QLabel *>("LabelNoConfusions")->isVisible());
 
@@ -230,7 +237,7 @@ void ProgressWindowTest::confusionsAreListedAndClickable()
 void ProgressWindowTest::refreshesWhenATestEnds()
 {
     Fixture f;
-    f.window.showBeside(QRect(0, 0, 100, 100));
+    f.window.showBeside(QRect(0, 0, 100, 100), QRect(0, 0, 100, 20));
     KanaCell *cell = f.cell(TestKind::Recognition, Syllabary::Hiragana, "KA");
     QCOMPARE(cell->figures(), QString());
     f.store.beginSession(SessionInfo{TestKind::Recognition, Syllabary::Hiragana, false, 5, 10});
@@ -246,7 +253,7 @@ void ProgressWindowTest::scorePlotHasOnePointPerSession()
     Fixture f;
     f.recognition(Syllabary::Hiragana, "KA>KA@900 SA>KO@900");
     f.recognition(Syllabary::Katakana, "KA>KA@900 SA>SA@900 TA>TA@900 NA>-@10200");
-    f.window.showBeside(QRect(0, 0, 100, 100));
+    f.window.showBeside(QRect(0, 0, 100, 100), QRect(0, 0, 100, 20));
     const auto plot = f.window.findChild<ScorePlot *>("ScorePlot1");
     const QList<QPointF> reading = plot->points(TestKind::Recognition);
     QCOMPARE(reading.size(), 2);
@@ -260,7 +267,7 @@ void ProgressWindowTest::exportWritesTheChosenFile()
 {
     Fixture f;
     f.recognition(Syllabary::Hiragana, "KA>KA@900");
-    f.window.showBeside(QRect(0, 0, 100, 100));
+    f.window.showBeside(QRect(0, 0, 100, 100), QRect(0, 0, 100, 20));
     QAction *exportItem = f.window.findChild<QAction *>("Export1");
     QCOMPARE(exportItem->text(), "&Export…");
 
@@ -290,7 +297,7 @@ void ProgressWindowTest::forgetAsksFirst()
 {
     Fixture f;
     f.recognition(Syllabary::Hiragana, "NU>ME@900");
-    f.window.showBeside(QRect(0, 0, 100, 100));
+    f.window.showBeside(QRect(0, 0, 100, 100), QRect(0, 0, 100, 20));
     QAction *forget = f.window.findChild<QAction *>("Forget1");
     QCOMPARE(forget->text(), "&Forget My Progress…");
 
@@ -308,35 +315,17 @@ void ProgressWindowTest::forgetAsksFirst()
     f.store.flush();
 }
 
-void ProgressWindowTest::placeBeside_data()
-{
-    QTest::addColumn<QRect>("study");
-    QTest::addColumn<QPoint>("expected");
-    QTest::newRow("room on the right") << QRect(100, 50, 400, 300) << QPoint(508, 50);
-    QTest::newRow("no room on the right") << QRect(1500, 50, 400, 300) << QPoint(792, 50);
-    QTest::newRow("room on neither side") << QRect(600, 50, 700, 300) << QPoint(1220, 50);
-    QTest::newRow("below the bottom") << QRect(100, 900, 400, 300) << QPoint(508, 480);
-}
-
-void ProgressWindowTest::placeBeside()
-{
-    QFETCH(QRect, study);
-    QFETCH(QPoint, expected);
-    QCOMPARE(ProgressWindow::placeBeside(study, QSize(700, 600), QRect(0, 0, 1920, 1080)),
-             expected);
-}
-
 void ProgressWindowTest::showsBesideTheStudyWindow()
 {
     Fixture f;
-    f.window.showBeside(QRect(0, 0, 10, 10));
+    f.window.showBeside(QRect(0, 0, 10, 10), QRect(0, 0, 10, 5));
     QVERIFY(f.window.isVisible());
     QVERIFY(!f.window.isModal());
     QCOMPARE(f.window.windowTitle(), "Miravel Progress");
     // Closing keeps it for the next showing.
     f.window.findChild<QAction *>("Close1")->trigger();
     QVERIFY(!f.window.isVisible());
-    f.window.showBeside(QRect(0, 0, 10, 10));
+    f.window.showBeside(QRect(0, 0, 10, 10), QRect(0, 0, 10, 5));
     QVERIFY(f.window.isVisible());
 }
 
@@ -353,7 +342,7 @@ void ProgressWindowTest::chartsShowOneSyllabaryAtATime()
                    : Syllabary::Hiragana;
     };
     f.study.mutableState().syllabary = Syllabary::Katakana;
-    f.window.showBeside(QRect(0, 0, 10, 10));
+    f.window.showBeside(QRect(0, 0, 10, 10), QRect(0, 0, 10, 5));
     QCOMPARE(f.window.shownSyllabary(), Syllabary::Katakana);
     QVERIFY(!f.window.chart(TestKind::Recognition, Syllabary::Hiragana)->isVisibleTo(&f.window));
     QCOMPARE(shown(TestKind::Recognition), Syllabary::Katakana);
@@ -366,10 +355,10 @@ void ProgressWindowTest::chartsShowOneSyllabaryAtATime()
     QVERIFY(f.window.chart(TestKind::Recognition, Syllabary::Hiragana)->isVisible());
 
     // Kept while the window stays open; the study window's again at the next opening.
-    f.window.showBeside(QRect(0, 0, 10, 10));
+    f.window.showBeside(QRect(0, 0, 10, 10), QRect(0, 0, 10, 5));
     QCOMPARE(f.window.shownSyllabary(), Syllabary::Hiragana);
     f.window.close();
-    f.window.showBeside(QRect(0, 0, 10, 10));
+    f.window.showBeside(QRect(0, 0, 10, 10), QRect(0, 0, 10, 5));
     QCOMPARE(f.window.shownSyllabary(), Syllabary::Katakana);
 
     // The window fits a 1366 × 768 laptop screen.
@@ -377,6 +366,97 @@ void ProgressWindowTest::chartsShowOneSyllabaryAtATime()
              qPrintable(QStringLiteral("%1 × %2")
                             .arg(f.window.sizeHint().width())
                             .arg(f.window.sizeHint().height())));
+}
+
+// Why a drawing failed, from the stroke marks the record keeps.
+void ProgressWindowTest::writingTooltipNamesTheStrokes()
+{
+    Fixture f;
+    f.store.beginSession(SessionInfo{TestKind::Drawing, Syllabary::Hiragana, false, 2, 10});
+    f.store.recordDrawing({1, "KA", DrawingVerdict::Fail, {"right", "reversed", "missing"}, 5000});
+    f.store.recordDrawing({2, "NU", DrawingVerdict::Pass, {"right", "right"}, 4000});
+    f.store.endSession(SessionOutcome::Completed);
+    f.window.showBeside(QRect(0, 0, 100, 100), QRect(0, 0, 100, 20));
+    const QString failed = f.cell(TestKind::Drawing, Syllabary::Hiragana, "KA")->toolTip();
+    QVERIFY2(failed.contains("latest drawing: stroke 2 reversed, stroke 3 missing"),
+             qPrintable(failed));
+    QVERIFY(!f.cell(TestKind::Drawing, Syllabary::Hiragana, "NU")->toolTip().contains("stroke"));
+}
+
+// Each test taken, the latest first, with "right of judged"; a test stopped
+// before its first answer is neither listed nor counted.
+void ProgressWindowTest::pastTestsListTheirScores()
+{
+    Fixture f;
+    f.recognition(Syllabary::Hiragana, "KA>KA@900 NU>ME@1500 SHI>-@10200 KI>KI@700");
+    f.store.beginSession(SessionInfo{TestKind::Recognition, Syllabary::Katakana, false, 25, 10});
+    f.store.endSession(SessionOutcome::Stopped);
+    f.store.beginSession(SessionInfo{TestKind::Drawing, Syllabary::Katakana, false, 2, 10});
+    f.store.recordDrawing({1, "KA", DrawingVerdict::Pass, {"right", "right"}, 5000});
+    f.store.recordDrawing({2, "NU", DrawingVerdict::Shown, {}, 4000});
+    f.store.endSession(SessionOutcome::Stopped);
+    f.window.showBeside(QRect(0, 0, 100, 100), QRect(0, 0, 100, 20));
+
+    auto *tests = f.window.findChild<QTreeWidget *>("TreeTests");
+    QVERIFY(tests);
+    QCOMPARE(tests->topLevelItemCount(), 2);
+    const auto row = [tests](int i) {
+        QStringList texts;
+        for (int c = 1; c < tests->columnCount(); ++c)
+            texts << tests->topLevelItem(i)->text(c);
+        return texts.join(u'|');
+    };
+    QCOMPARE(row(0), "Writing|Katakana|1 of 1|stopped");
+    QCOMPARE(row(1), "Reading|Hiragana|2 of 4|completed");
+    QVERIFY2(f.window.findChild<QLabel *>("LabelSummary")
+                 ->text()
+                 .startsWith("4 kana read and 2 written in 2 tests"),
+             qPrintable(f.window.findChild<QLabel *>("LabelSummary")->text()));
+}
+
+// A record that cannot be written is shown, said to be read-only, and
+// cannot be forgotten.
+void ProgressWindowTest::readOnlyRecordIsShownAndSaysSo()
+{
+    QTemporaryDir dir;
+    {
+        ProgressStore writer(dir.path());
+        writer.beginSession(SessionInfo{TestKind::Recognition, Syllabary::Hiragana, false, 2, 10});
+        writer.recordRecognitionAnswer({1, "KA", "KA", true, 900});
+        writer.recordRecognitionAnswer({2, "NU", "ME", false, 1500});
+        writer.endSession(SessionOutcome::Completed);
+    }
+    QVERIFY(QDir().mkpath(dir.filePath("progress.db-wal"))); // SQLite cannot write beside it
+    Fixture f;
+    ProgressStore store(dir.path());
+    showMessages(store, f.dialogs);
+    ProgressWindow window(f.services, f.study, store);
+    window.showBeside(QRect(0, 0, 100, 100), QRect(0, 0, 100, 20));
+    const QString summary = window.findChild<QLabel *>("LabelSummary")->text();
+    QVERIFY2(summary.startsWith("2 kana read and 0 written in 1 test"), qPrintable(summary));
+    QVERIFY2(summary.contains("Read-only"), qPrintable(summary));
+    QVERIFY(!window.findChild<QAction *>("Forget1")->isEnabled());
+    QCOMPARE(window.chart(TestKind::Recognition, Syllabary::Hiragana)->cell("KA")->figures(),
+             "100%\n0.9s");
+    QCOMPARE(f.dialogs.shown().size(), 1);
+}
+
+// However large the window's contents (a scale of 2 on a small screen), it
+// is cut to the screen and what does not fit scrolls.
+void ProgressWindowTest::fitsTheScreen()
+{
+    Fixture f;
+    f.window.setStyleSheet("QLabel { font-size: 40px; }"); // contents far larger than the screen
+    f.window.showBeside(QRect(0, 0, 100, 100), QRect(0, 0, 100, 20));
+    const QRect available = f.window.screen()->availableGeometry();
+    QVERIFY(f.window.fullSize().width() > available.width() ||
+            f.window.fullSize().height() > available.height());
+    QVERIFY2(available.contains(f.window.frameGeometry()),
+             qPrintable(QStringLiteral("%1x%2 on %3x%4")
+                            .arg(f.window.frameGeometry().width())
+                            .arg(f.window.frameGeometry().height())
+                            .arg(available.width())
+                            .arg(available.height())));
 }
 
 QTEST_MAIN(ProgressWindowTest)

@@ -15,6 +15,7 @@ ProgressWriter::~ProgressWriter()
     {
         std::lock_guard lock(m_mutex);
         m_stopping = true;
+        m_paused = false; // one last try
     }
     m_posted.notify_one();
     m_thread.join();
@@ -24,9 +25,18 @@ void ProgressWriter::post(Write write)
 {
     {
         std::lock_guard lock(m_mutex);
-        if (m_failed)
-            return;
         m_queue.push_back(std::move(write));
+    }
+    m_posted.notify_one();
+}
+
+void ProgressWriter::retry()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_paused)
+            return;
+        m_paused = false;
     }
     m_posted.notify_one();
 }
@@ -34,18 +44,23 @@ void ProgressWriter::post(Write write)
 void ProgressWriter::flush()
 {
     std::unique_lock lock(m_mutex);
-    m_done.wait(lock, [this] { return m_queue.empty() && !m_running; });
+    m_done.wait(lock, [this] { return (m_queue.empty() || m_paused) && !m_running; });
+}
+
+int ProgressWriter::pending() const
+{
+    std::lock_guard lock(m_mutex);
+    return int(m_queue.size());
 }
 
 void ProgressWriter::run()
 {
     std::unique_lock lock(m_mutex);
     for (;;) {
-        m_posted.wait(lock, [this] { return m_stopping || !m_queue.empty(); });
-        if (m_queue.empty())
-            break; // stopping, and nothing left to write
-        Write write = std::move(m_queue.front());
-        m_queue.pop_front();
+        m_posted.wait(lock, [this] { return m_stopping || (!m_paused && !m_queue.empty()); });
+        if (m_queue.empty() || (m_stopping && m_paused))
+            break; // stopping, and nothing left that can be written
+        Write &write = m_queue.front();
         m_running = true;
         lock.unlock();
         const bool written = write(*m_database);
@@ -53,11 +68,11 @@ void ProgressWriter::run()
             m_onFailure(m_database->lastError());
         lock.lock();
         m_running = false;
-        if (!written) {
-            m_failed = true;
-            m_queue.clear();
-        }
-        const bool idle = m_queue.empty();
+        if (written)
+            m_queue.pop_front();
+        else
+            m_paused = true;
+        const bool idle = m_queue.empty() || m_paused;
         lock.unlock();
         if (idle)
             m_done.notify_all();

@@ -88,6 +88,9 @@ void ScorePlot::setHistory(const ProgressHistory &history)
                     : span + 2 * margin < 400.0 * kDayMs ? QStringLiteral("d MMM")
                                                          : QStringLiteral("MMM yyyy"));
     chart()->setTitle(any ? QString() : tr("No test taken yet"));
+    // The scene repaints only the items it knows have changed; a series
+    // emptied by Forget would leave its old line on the screen.
+    viewport()->update();
 }
 
 QList<QPointF> ScorePlot::points(TestKind test) const

@@ -27,8 +27,7 @@ void TForm1::ImageAnimateClick()
     const int last = lastFrame(cell, m_state.syllabary);
     if (last < 2)
         return;
-    if (!m_animations.empty())
-        m_services.scheduler.cancel(m_animations.back().task);
+    // The running animation's pending frame is replaced by the new one's.
     m_animations.push_back({2, last, m_services.scheduler.nowMs() + kFrameDelayMs});
     scheduleAnimationStep();
 }
@@ -37,7 +36,7 @@ void TForm1::scheduleAnimationStep()
 {
     Animation &current = m_animations.back();
     const double delay = std::max(0.0, current.dueMs - m_services.scheduler.nowMs());
-    current.task = m_services.scheduler.schedule(this, delay, [this] { animationStep(); });
+    m_animationStep.schedule(delay, [this] { animationStep(); });
 }
 
 void TForm1::animationStep()

@@ -43,7 +43,8 @@ QFrame *panel(QWidget *parent, const char *name, QRect geometry, QColor colour,
 } // namespace
 
 TForm1::TForm1(Services &services, const QString &settingsPath, QWidget *parent)
-    : QMainWindow(parent), m_services(services), m_settingsPath(settingsPath)
+    : QMainWindow(parent), m_services(services), m_settingsPath(settingsPath),
+      m_animationStep(services.scheduler, this), m_activationStep(services.scheduler, this)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Miravel 3.0"));
@@ -66,12 +67,7 @@ TForm1::TForm1(Services &services, const QString &settingsPath, QWidget *parent)
     centreOnScreen(this);
 }
 
-TForm1::~TForm1()
-{
-    m_services.scheduler.cancel(m_activationTask);
-    for (const Animation &animation : m_animations)
-        m_services.scheduler.cancel(animation.task);
-}
+TForm1::~TForm1() = default;
 
 void TForm1::createControls()
 {
@@ -202,10 +198,7 @@ bool TForm1::event(QEvent *event)
                            (event->type() == QEvent::Show && !isMinimized());
     if (activated && m_activationArmed) {
         m_activationArmed = false;
-        m_activationTask = m_services.scheduler.schedule(this, 0, [this] {
-            m_activationTask = 0;
-            FormActivate();
-        });
+        m_activationStep.schedule(0, [this] { FormActivate(); });
     }
     // The icon is for the window manager's frame and task list: its pictures
     // are read once the window is up, so the showing does not wait for them.
@@ -222,8 +215,7 @@ void TForm1::closeEvent(QCloseEvent *event)
     // reported, and the window closes all the same.
     if (!m_closed) {
         m_closed = true;
-        m_services.scheduler.cancel(m_activationTask);
-        m_activationTask = 0;
+        m_activationStep.reset();
         saveSettings();
     }
     event->accept();

@@ -2,7 +2,7 @@
 
 #include "platform/resources/resource_library.h"
 #include "platform/services.h"
-#include "platform/time/scheduler.h"
+#include "platform/time/pending_step.h"
 #include "platform/widgets/form_ref.h"
 #include "study_host/study_host.h"
 #include "study_host/study_state.h"
@@ -58,9 +58,10 @@ public:
 
     // The windows it opens, each made at its first opening.
     void setWindows(const StudyWindows &windows);
-    // Shows the modeless Progress window beside the study window's frame;
-    // Tests, Progress is disabled until it is set.
-    using ProgressOpener = std::function<void(const QRect &studyFrame)>;
+    // Shows the modeless Progress window beside the study window's frame,
+    // clear of its title and menu bar (studyBand); Tests, Progress is
+    // disabled until it is set.
+    using ProgressOpener = std::function<void(const QRect &studyFrame, const QRect &studyBand)>;
     void setProgressWindow(ProgressOpener opener);
 
     // StudyHost: what the other windows are given.
@@ -146,7 +147,6 @@ private:
         int frame;     // the next frame to show
         int lastFrame; // fixed when the animation starts
         double dueMs;  // when the next frame is shown
-        Scheduler::TaskId task = 0;
     };
 
     // Row buttons and their pictures.
@@ -200,11 +200,12 @@ private:
     LibrarySlot m_voiceSlot;
     QImage m_displayImage;
     std::vector<Animation> m_animations; // the last one runs; the others wait for it
+    PendingStep m_animationStep;         // the running animation's next frame
     bool m_fontFailed = false;           // the font library failure is reported once
     bool m_closed = false;
-    bool m_activationArmed = true;          // the first activation selects column 1
-    bool m_iconGiven = false;               // the window icon is set after the first showing
-    Scheduler::TaskId m_activationTask = 0; // the activation waiting for the window to be shown
+    bool m_activationArmed = true; // the first activation selects column 1
+    bool m_iconGiven = false;      // the window icon is set after the first showing
+    PendingStep m_activationStep;  // the activation waiting for the window to be shown
     // Made at its first use: the stroke data is read then, not at start-up.
     std::unique_ptr<StrokeChecker> m_strokeChecker;
     const StrokeChecker &strokeChecker();

@@ -4,6 +4,7 @@
 
 #include "platform/memory/free_memory.h"
 #include "platform/widgets/modal_form.h"
+#include "platform/widgets/window_placement.h"
 #include "study/tool_image.h"
 
 #include <QAction>
@@ -70,6 +71,10 @@ void TForm1::selectKana(GridCell cell)
     updateAlphabetViews();
     LoadRowGlyphs(cell.row);
     clickRowButton(cell.column);
+    if (isVisible()) {
+        raise();
+        activateWindow();
+    }
 }
 
 void TForm1::hideForModal()
@@ -132,7 +137,7 @@ void TForm1::Progress1Click()
 {
     // Modeless: the study window stays as it is.
     if (m_progressOpener)
-        m_progressOpener(frameGeometry());
+        m_progressOpener(frameGeometry(), titleAndMenuBand(this));
 }
 
 void TForm1::AboutthisProgram1Click()

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMenuBar>
 #include <QTest>
 
 // How the study window opens the other windows and what it does when they close.
@@ -47,7 +48,7 @@ void WindowsTest::commandsFollowTheWindows()
     QVERIFY(!form.findChild<QWidget *>(QStringLiteral("ImageTableLookup"))->isEnabled());
     StandIn window;
     form.setWindows({&window, &window, &window, &window, &window});
-    form.setProgressWindow([](const QRect &) {});
+    form.setProgressWindow([](const QRect &, const QRect &) {});
     for (const char *name :
          {"YooOnTable1", "Recognition1", "DrawingTest1", "AboutthisProgram1", "Progress1"})
         QVERIFY2(action(form, name)->isEnabled(), name);
@@ -147,17 +148,23 @@ void WindowsTest::aboutOpensBesideTheStudyWindow()
     QCOMPARE(form.state().column, 1);
 }
 
-// F8 asks for the Progress window beside the study window's frame; the
+// F8 asks for the Progress window beside the study window's frame, clear
+// of its menus; the
 // study window stays in view and runs no return steps.
 void WindowsTest::progressOpensModelessByF8()
 {
     StudyFixture f;
     TForm1 &form = f.start();
     QList<QRect> frames;
-    form.setProgressWindow([&frames](const QRect &frame) { frames << frame; });
+    form.setProgressWindow(
+        [&frames](const QRect &frame, const QRect &band) { frames << frame << band; });
     f.select({4, 3});
     QTest::keyClick(&form, Qt::Key_F8);
-    QCOMPARE(frames, QList<QRect>{form.frameGeometry()});
+    // The band to keep clear: the title bar and the menu bar, the whole width.
+    const QRect frame = form.frameGeometry();
+    const int menuBottom = form.menuBar()->mapToGlobal(QPoint(0, form.menuBar()->height())).y();
+    QCOMPARE(frames,
+             (QList<QRect>{frame, QRect(frame.topLeft(), QPoint(frame.right(), menuBottom - 1))}));
     QVERIFY(form.isVisible());
     QCOMPARE(form.state().cell(), (GridCell{4, 3}));
 }

@@ -25,7 +25,8 @@ public:
     virtual void pickKana(GridCell cell) = 0;
 
     // Selects a kana now, refreshing every control that shows it (the row
-    // buttons, the display, the romaji, the alphabet views).
+    // buttons, the display, the romaji, the alphabet views), and brings the
+    // study window to the front, where the learner sees it.
     virtual void selectKana(GridCell cell) = 0;
 
     // The slot holding the font library loaded last (shared with the

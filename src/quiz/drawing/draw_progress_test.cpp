@@ -4,6 +4,7 @@
 #include "progress/progress_store.h"
 #include "progress/testing/progress_db_reader.h"
 #include "progress/testing/progress_test_records.h"
+#include "progress/testing/store_messages.h"
 #include "quiz/drawing/testing/draw_fixture.h"
 #include "strokecheck/stroke_templates.h"
 #include "widgets/practice_pad.h"
@@ -27,9 +28,9 @@ const char *const kSessionRows =
 struct RecordFixture
 {
     RecordFixture()
-        : store(f.dialogs, dir.path(),
-                [this] { return kEpoch.addMSecs(qint64(f.scheduler.nowMs())); })
+        : store(dir.path(), [this] { return kEpoch.addMSecs(qint64(f.scheduler.nowMs())); })
     {
+        showMessages(store, f.dialogs);
         f.form().setProgress(&store);
     }
     QStringList rows(const char *sql)

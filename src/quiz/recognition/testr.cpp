@@ -8,6 +8,7 @@
 #include "platform/widgets/read_only_box.h"
 #include "platform/widgets/rx_speed_button.h"
 #include "platform/widgets/slide_bar.h"
+#include "platform/widgets/window_placement.h"
 #include "quiz/recognition/recognition_colours.h"
 #include "study_host/study_host.h"
 #include "widgets/tool_icons.h"
@@ -283,8 +284,6 @@ void TFormRecognize::showEvent(QShowEvent *event)
 {
     ModalForm::showEvent(event);
     // Centred on the screen each time it is opened (not when restored from minimised).
-    if (!event->spontaneous()) {
-        if (const QScreen *screen = this->screen())
-            move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-    }
+    if (!event->spontaneous())
+        centreOnScreen(this);
 }

@@ -537,9 +537,16 @@ void TestrOptionsTest::centredAtEachOpening()
     RecognitionFixture f;
     TFormRecognize &form = f.open();
     QVERIFY(form.screen());
-    const QPoint centred =
-        form.screen()->availableGeometry().center() - QPoint(form.width() / 2, form.height() / 2);
-    QCOMPARE(form.pos(), centred);
+    // The window's frame in the middle of the screen, to the pixel.
+    const QRect available = form.screen()->availableGeometry();
+    const QPoint centred = form.pos();
+    const QPoint middle = form.frameGeometry().center();
+    QVERIFY2(middle == available.center(),
+             qPrintable(QStringLiteral("window middle %1,%2, screen middle %3,%4")
+                            .arg(middle.x())
+                            .arg(middle.y())
+                            .arg(available.center().x())
+                            .arg(available.center().y())));
     for (const QPoint away : {QPoint(-40, 25), QPoint(120, -60)}) {
         form.move(centred + away);
         QCOMPARE(form.pos(), centred + away);

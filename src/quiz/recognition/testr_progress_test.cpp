@@ -5,6 +5,7 @@
 #include "progress/progress_store.h"
 #include "progress/testing/progress_db_reader.h"
 #include "progress/testing/progress_test_records.h"
+#include "progress/testing/store_messages.h"
 #include "quiz/recognition/testing/recognition_fixture.h"
 
 #include <QCheckBox>
@@ -22,8 +23,9 @@ struct RecordFixture
 {
     explicit RecordFixture(const QString &directory = QString())
         : dir(directory.isEmpty() ? temporary.path() : directory),
-          store(f.dialogs, dir, [this] { return kEpoch.addMSecs(qint64(f.scheduler.nowMs())); })
+          store(dir, [this] { return kEpoch.addMSecs(qint64(f.scheduler.nowMs())); })
     {
+        showMessages(store, f.dialogs);
         f.form().setProgress(&store);
     }
     ProgressDbReader reader() const { return ProgressDbReader(dir + "/progress.db"); }
