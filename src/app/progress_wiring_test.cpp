@@ -113,8 +113,8 @@ void ProgressWiringTest::progressWindowFollowsTheTests()
     QVERIFY(p.window->isVisible());
     QVERIFY(form.isVisible());
     const QRect available = p.window->screen()->availableGeometry();
-    QCOMPARE(p.window->pos(), placeBeside(form.frameGeometry(), titleAndMenuBand(&form),
-                                          p.window->frameGeometry().size(), available));
+    QCOMPARE(p.window->frameGeometry(), placeBeside(form.frameGeometry(), titleAndMenuBand(&form),
+                                                    p.window->frameGeometry().size(), available));
     QVERIFY(available.contains(p.window->frameGeometry()));
     QVERIFY(!p.window->frameGeometry().intersects(titleAndMenuBand(&form)));
     auto *summary = p.window->findChild<QLabel *>("LabelSummary");

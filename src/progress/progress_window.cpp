@@ -272,18 +272,20 @@ void ProgressWindow::showBeside(const QRect &studyFrame, const QRect &studyBand)
             screen = QGuiApplication::primaryScreen();
         const QRect available =
             screen ? screen->availableGeometry() : QRect(QPoint(0, 0), fullSize());
-        // Placed by its frame, which is known once the window is up: placed
-        // again then, should the frame have added to its size.
+        // Placed by its frame and its contents' full size, which are known
+        // once the window is up (the style polished, the record shown):
+        // placed again then.
         const auto place = [&] {
             const QSize border = frameGeometry().size() - size();
-            resize(fullSize().boundedTo(available.size() - border));
-            move(placeBeside(studyFrame, studyBand, size() + border, available));
+            const QRect frame =
+                placeBeside(studyFrame, studyBand,
+                            fullSize().boundedTo(available.size() - border) + border, available);
+            resize(frame.size() - border);
+            move(frame.topLeft());
         };
         place();
-        const QSize placedFrame = frameGeometry().size();
         show();
-        if (frameGeometry().size() != placedFrame)
-            place();
+        place();
     }
     show();
     raise();

@@ -31,8 +31,8 @@ void centreOnScreen(QWidget *window)
                      QRect(QPoint(), window->frameGeometry().size()).center());
 }
 
-QPoint placeBeside(const QRect &other, const QRect &keepClear, const QSize &size,
-                   const QRect &available)
+QRect placeBeside(const QRect &other, const QRect &keepClear, const QSize &size,
+                  const QRect &available)
 {
     const int lastX = available.right() + 1 - size.width();
     const int lastY = available.bottom() + 1 - size.height();
@@ -40,9 +40,9 @@ QPoint placeBeside(const QRect &other, const QRect &keepClear, const QSize &size
     const int rightX = other.right() + 1 + kGap;
     const int leftX = other.left() - kGap - size.width();
     if (rightX <= lastX)
-        return QPoint(std::max(rightX, available.left()), levelY);
+        return QRect(QPoint(std::max(rightX, available.left()), levelY), size);
     if (leftX >= available.left())
-        return QPoint(std::min(leftX, lastX), levelY);
+        return QRect(QPoint(std::min(leftX, lastX), levelY), size);
 
     // No side has room: of the places that leave the band clear, the one
     // that covers the least, the first of equals in this order.
@@ -66,9 +66,16 @@ QPoint placeBeside(const QRect &other, const QRect &keepClear, const QSize &size
             }
         }
     }
-    if (bestCover < 0) // a screen too small to keep the band clear: below it at least
-        best = QPoint(xs[0], clampInto(keepClear.bottom() + 1, available.top(), lastY));
-    return best;
+    if (bestCover >= 0)
+        return QRect(best, size);
+    // Too tall to keep the band clear anywhere: cut to the room below the
+    // band, or above it.
+    const int below = available.bottom() - keepClear.bottom();
+    const int above = keepClear.top() - available.top();
+    if (below >= above)
+        return QRect(xs[0], keepClear.bottom() + 1, size.width(), std::min(size.height(), below));
+    const int height = std::min(size.height(), above);
+    return QRect(xs[0], keepClear.top() - height, size.width(), height);
 }
 
 QRect titleAndMenuBand(const QWidget *window)
