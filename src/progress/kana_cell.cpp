@@ -1,5 +1,6 @@
 #include "progress/kana_cell.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 namespace {
@@ -14,33 +15,36 @@ QString percent(double share)
     return QStringLiteral("%1%").arg(qRound(share * 100));
 }
 
-// What went wrong with each stroke of a drawing, in the learner's words:
-// "stroke 2 reversed, stroke 3 missing"; empty when every stroke was right.
+// Each stroke mark of the record, in the learner's words; "right" says nothing.
+struct MarkWords
+{
+    const char *mark;
+    const char *words;
+};
+constexpr MarkWords kMarkWords[] = {
+    {"reversed", QT_TRANSLATE_NOOP("KanaCell", "reversed")},
+    {"wrong-shape", QT_TRANSLATE_NOOP("KanaCell", "not the right shape")},
+    {"out-of-order", QT_TRANSLATE_NOOP("KanaCell", "out of order")},
+    {"missing", QT_TRANSLATE_NOOP("KanaCell", "missing")},
+    {"extra", QT_TRANSLATE_NOOP("KanaCell", "one too many")},
+    {"joined", QT_TRANSLATE_NOOP("KanaCell", "joined to the next")},
+    {"split", QT_TRANSLATE_NOOP("KanaCell", "split in two")},
+    {"right-with-note", QT_TRANSLATE_NOOP("KanaCell", "right, with a note")},
+};
+
+// What went wrong with each stroke of a drawing: "stroke 2 reversed, stroke
+// 3 missing"; empty when every stroke was right. A mark this version does
+// not know is passed over.
 QString strokeNotes(const QStringList &marks)
 {
     QStringList notes;
     for (int i = 0; i < marks.size(); ++i) {
-        const QString &mark = marks.at(i);
-        QString what;
-        if (mark == QLatin1String("reversed"))
-            what = QObject::tr("reversed");
-        else if (mark == QLatin1String("wrong-shape"))
-            what = QObject::tr("not the right shape");
-        else if (mark == QLatin1String("out-of-order"))
-            what = QObject::tr("out of order");
-        else if (mark == QLatin1String("missing"))
-            what = QObject::tr("missing");
-        else if (mark == QLatin1String("extra"))
-            what = QObject::tr("one too many");
-        else if (mark == QLatin1String("joined"))
-            what = QObject::tr("joined to the next");
-        else if (mark == QLatin1String("split"))
-            what = QObject::tr("split in two");
-        else if (mark == QLatin1String("right-with-note"))
-            what = QObject::tr("right, with a note");
-        else
-            continue; // right, or a mark this version does not know
-        notes << QObject::tr("stroke %1 %2").arg(i + 1).arg(what);
+        for (const MarkWords &m : kMarkWords) {
+            if (marks.at(i) == QLatin1String(m.mark))
+                notes << KanaCell::tr("stroke %1 %2")
+                             .arg(i + 1)
+                             .arg(QCoreApplication::translate("KanaCell", m.words));
+        }
     }
     return notes.join(QStringLiteral(", "));
 }
