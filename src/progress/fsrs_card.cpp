@@ -32,11 +32,3 @@ int FsrsCard::monotonicInterval(const FsrsModel::MemoryState (&byRating)[4], Rat
     }
     return interval;
 }
-
-double FsrsCard::retrievabilityOn(qint64 day) const
-{
-    if (isNew())
-        return 0.0;
-    return FsrsModel::retrievability(double(std::max<qint64>(day - m_lastDay, 0)),
-                                     m_memory.stability);
-}

@@ -24,9 +24,6 @@ public:
     int intervalDays() const { return m_interval; }
     // The day the card falls due: its last review's day plus its interval.
     qint64 dueDay() const { return m_lastDay + m_interval; }
-    // The probability of recall on a day (1 on the day of its last review);
-    // 0 for a new card.
-    double retrievabilityOn(qint64 day) const;
 
     // The interval a review with this rating gets from the memory each rating
     // would leave: each rating's interval is at least one day longer than the
