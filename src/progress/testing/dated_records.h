@@ -15,12 +15,14 @@ namespace DatedRecords {
 
 inline const QDateTime kDayZero(QDate(2026, 3, 2), QTime(0, 0), Qt::UTC);
 
-inline QDateTime at(int day, QTime time = QTime(12, 0))
+inline QDateTime at(int day, QTime time = QTime(12, 0), QDate dayZero = kDayZero.date())
 {
-    return QDateTime(kDayZero.date().addDays(day), time, Qt::UTC);
+    return QDateTime(dayZero.addDays(day), time, Qt::UTC);
 }
 
-inline ProgressHistory make(const QString &spec, Syllabary syllabary = Syllabary::Hiragana)
+// dayZero: the date of day 0.
+inline ProgressHistory make(const QString &spec, Syllabary syllabary = Syllabary::Hiragana,
+                            QDate dayZero = kDayZero.date())
 {
     ProgressHistory history;
     QHash<int, int> minutesUsed;
@@ -38,7 +40,7 @@ inline ProgressHistory make(const QString &spec, Syllabary syllabary = Syllabary
         session.info.test = QStringList{"right", "slow", "wrong", "timeout"}.contains(outcome)
                                 ? TestKind::Recognition
                                 : TestKind::Drawing;
-        session.startedAt = at(day, time);
+        session.startedAt = at(day, time, dayZero);
         session.endedAt = session.startedAt;
         session.outcome = SessionOutcome::Completed;
         history.sessions.append(session);
@@ -78,6 +80,39 @@ inline QString each(const QStringList &kana, const QString &pattern)
     for (const QString &romaji : kana)
         words << pattern.arg(romaji);
     return words.join(u' ');
+}
+
+// A record of the 46 base kana of one test, for the test windows'
+// "Practise Weak Kana" on 1 January 2026 (the recording record's time 0):
+// 5 kana due (missed or read right from 27 to 30 December), 15 known (read
+// right on 27 and 30 December, due on 13 January), the other 26 never asked.
+struct DueRecord
+{
+    ProgressHistory history;
+    QStringList dueInOrder; // the least likely recalled first
+    QStringList known, fresh, all;
+};
+
+inline DueRecord dueRecord(TestKind test, Syllabary syllabary = Syllabary::Hiragana)
+{
+    const bool reading = test == TestKind::Recognition;
+    const QString ok = reading ? QStringLiteral("right") : QStringLiteral("pass");
+    const QString bad = reading ? QStringLiteral("wrong") : QStringLiteral("fail");
+    DueRecord r;
+    r.all = ProgressNames::testList(KanaCatalogue::kBaseSyllables);
+    // Spread over the list, so that neither order is the list's.
+    const QStringList due{"NU", "KI", "TE", "MA", "SO"};
+    int other = 0;
+    for (const QString &romaji : r.all) {
+        if (!due.contains(romaji))
+            (other++ % 2 == 0 && r.known.size() < 15 ? r.known : r.fresh) << romaji;
+    }
+    r.dueInOrder = {due[3], due[4], due[0], due[1], due[2]};
+    const QString spec = QStringLiteral("0:%1:%6 1:%2:%6 2:%3:%6 2:%4:%7 3:%5:%7 ")
+                             .arg(due[0], due[1], due[2], due[3], due[4], ok, bad) +
+                         each(r.known, "0:%1:" + ok) + u' ' + each(r.known, "3:%1:" + ok);
+    r.history = make(spec, syllabary, QDate(2025, 12, 27));
+    return r;
 }
 
 } // namespace DatedRecords
