@@ -2,10 +2,12 @@
 
 #include "platform/services.h"
 #include "progress/progress_types.h"
+#include "progress/review_cards.h"
 
 #include <QList>
 #include <QMainWindow>
 
+class ForecastChart;
 class KanaChart;
 class ProgressStore;
 class QAction;
@@ -21,10 +23,11 @@ class StudyHost;
 // modeless. For reading (the recognition test) and writing (the drawing
 // test) the kana chart of one syllabary at a time (the study window's when
 // the window opens, the other a click away), coloured by how well each kana
-// is known; the confusions made most, each a click away from studying the kana;
-// each test's score over time. File, "Export…" writes the record as CSV and
-// "Forget My Progress…" empties it. It shows the record anew whenever the
-// record says a test has ended.
+// is likely to be recalled now, with when it is next due; the confusions
+// made most, each a click away from studying the kana; each test's score over
+// time; the kana due now and a forecast of those falling due. File, "Export…" writes the record as
+// CSV and "Forget My Progress…" empties it. It shows the record anew whenever the record says a
+// test has ended.
 class ProgressWindow : public QMainWindow
 {
     Q_OBJECT
@@ -61,6 +64,7 @@ private:
     QWidget *createSyllabaryChoice();
     QWidget *createConfusions();
     void showConfusions();
+    void showReviews();
 
     Services &m_services;
     StudyHost &m_study;
@@ -73,6 +77,9 @@ private:
     QList<QPushButton *> m_confusions;
     QLabel *LabelNoConfusions = nullptr;
     QLabel *LabelSummary = nullptr;
+    QLabel *LabelDue = nullptr;
+    ForecastChart *Forecast1 = nullptr;
+    std::optional<ReviewCards> m_reviews;
     ScorePlot *ScorePlot1 = nullptr;
     QAction *Export1 = nullptr;
     QAction *Forget1 = nullptr;

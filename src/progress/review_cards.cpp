@@ -35,8 +35,13 @@ int ReviewCards::block(TestKind test, Syllabary syllabary)
     return (syllabary == Syllabary::Hiragana ? 0 : 2) + (test == TestKind::Recognition ? 0 : 1);
 }
 
-ReviewCards::ReviewCards(const ProgressHistory &history, const QDateTime &now)
+ReviewCards::ReviewCards(const ProgressHistory &history, const QDateTime &now,
+                         QList<AnswerReview> *eachAnswer)
 {
+    if (eachAnswer) {
+        eachAnswer->clear();
+        eachAnswer->reserve(history.answers.size());
+    }
     const int offset = now.offsetFromUtc();
     const qint64 today = dayNumber(now, offset);
     m_today = kDayZero.addDays(today);
@@ -65,6 +70,8 @@ ReviewCards::ReviewCards(const ProgressHistory &history, const QDateTime &now)
 
     const QHash<QString, int> &numbers = listNumbers();
     for (const AnswerRecord &answer : history.answers) {
+        if (eachAnswer)
+            eachAnswer->append(AnswerReview{});
         const int number = numbers.value(answer.asked);
         if (number == 0 || !answer.answeredAt.isValid())
             continue;
@@ -86,6 +93,10 @@ ReviewCards::ReviewCards(const ProgressHistory &history, const QDateTime &now)
         if (!card.firstReview.isValid())
             card.firstReview = answer.answeredAt;
         card.lastReview = answer.answeredAt;
+        if (eachAnswer)
+            eachAnswer->last() = {rating, card.schedule.memory().stability,
+                                  card.schedule.memory().difficulty, card.schedule.intervalDays(),
+                                  kDayZero.addDays(card.schedule.dueDay())};
     }
 
     for (ReviewCard &card : m_cards) {

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QList>
+#include <optional>
 
 // One card of the memory model: a kana, in one skill (reading: the
 // recognition test; writing: the drawing test) and one syllabary.
@@ -30,6 +31,18 @@ struct ReviewCard
     bool isNew() const { return schedule.isNew(); }
 };
 
+// What one answer did to its card: its rating and the card's state after it;
+// no rating for an answer that is not a review (a drawing only shown, a
+// romaji not in the test list).
+struct AnswerReview
+{
+    std::optional<FsrsModel::Rating> rating;
+    double stability = 0;
+    double difficulty = 0;
+    int intervalDays = 0;
+    QDate due;
+};
+
 // The state of every card, derived from the record alone by replaying each
 // card's answers, oldest first, rated as ReviewRating says: the record stays
 // the one source of truth. Days are the calendar days of now's time zone (the
@@ -41,7 +54,10 @@ public:
     static constexpr int kKana = KanaCatalogue::kSyllables;
     static constexpr int kCards = kKana * 4;
 
-    ReviewCards(const ProgressHistory &history, const QDateTime &now);
+    // eachAnswer, when given, receives what each answer of the history did,
+    // in the history's order.
+    ReviewCards(const ProgressHistory &history, const QDateTime &now,
+                QList<AnswerReview> *eachAnswer = nullptr);
 
     QDate today() const { return m_today; }
     // Every card: hiragana reading, hiragana writing, katakana reading,
