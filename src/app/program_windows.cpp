@@ -2,20 +2,28 @@
 
 #include "about/about.h"
 #include "platform/services.h"
+#include "progress/days_ahead.h"
 #include "progress/progress_store.h"
 #include "progress/progress_window.h"
+#include "progress/review_cards.h"
+#include "quiz/drawing/draw.h"
+#include "quiz/recognition/testr.h"
 #include "study/main_form.h"
 #include "tables/table.h"
 #include "tables/table2.h"
-#include "quiz/drawing/draw.h"
-#include "quiz/recognition/testr.h"
 
 ProgramWindows::ProgramWindows(Services &services, const QString &settingsPath,
                                const QString &progressDirectory)
     : m_services(services), m_study(std::make_unique<TForm1>(services, settingsPath)),
-      m_progress(std::make_unique<ProgressStore>(services.dialogs, progressDirectory))
+      m_progress(std::make_unique<ProgressStore>(services.dialogs, progressDirectory,
+                                                 DaysAhead::fromEnvironment()))
 {
     m_progress->setMessageParent(m_study.get());
+    m_study->setDueCounter([this](Syllabary syllabary) {
+        const ReviewCards cards(m_progress->history(), m_progress->localNow());
+        return cards.dueCount(TestKind::Recognition, syllabary) +
+               cards.dueCount(TestKind::Drawing, syllabary);
+    });
     StudyWindows windows;
     windows.about = FormRef([this]() -> ModalForm * { return &about(); });
     windows.kanaTable = FormRef([this]() -> ModalForm * { return &kanaTable(); });

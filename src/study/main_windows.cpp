@@ -25,6 +25,12 @@ void TForm1::setProgressWindow(ProgressOpener opener)
     updateWindowCommands();
 }
 
+void TForm1::setDueCounter(DueCounter counter)
+{
+    m_dueCounter = std::move(counter);
+    updateWeakKanaViews();
+}
+
 void TForm1::updateWindowCommands()
 {
     ImageTableLookup->setEnabled(bool(m_windows.kanaTable));
