@@ -3,8 +3,10 @@
 #include "about/about.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/services.h"
+#include "progress/days_ahead.h"
 #include "progress/progress_store.h"
 #include "progress/progress_window.h"
+#include "progress/review_cards.h"
 #include "quiz/drawing/draw.h"
 #include "quiz/recognition/testr.h"
 #include "study/main_form.h"
@@ -14,12 +16,17 @@
 ProgramWindows::ProgramWindows(Services &services, const QString &settingsPath,
                                const QString &progressDirectory)
     : m_services(services), m_study(std::make_unique<TForm1>(services, settingsPath)),
-      m_progress(std::make_unique<ProgressStore>(progressDirectory))
+      m_progress(std::make_unique<ProgressStore>(progressDirectory, DaysAhead::fromEnvironment()))
 {
     // The record's one message, over the study window.
     QObject::connect(
         m_progress.get(), &ProgressStore::problem, m_study.get(),
         [this](const QString &text) { m_services.dialogs.error(m_study.get(), text); });
+    m_study->setDueCounter([this](Syllabary syllabary) {
+        const ReviewCards cards(m_progress->history(), m_progress->localNow());
+        return cards.dueCount(TestKind::Recognition, syllabary) +
+               cards.dueCount(TestKind::Drawing, syllabary);
+    });
     StudyWindows windows;
     windows.about = FormRef([this]() -> ModalForm * { return &about(); });
     windows.kanaTable = FormRef([this]() -> ModalForm * { return &kanaTable(); });

@@ -1,7 +1,9 @@
 #include "progress/kana_cell.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 
@@ -101,6 +103,29 @@ void KanaCell::setStatistics(const ProgressStatistics::KanaStats *stats)
             tip += tr("; median time %1").arg(seconds(*stats->medianMs));
         }
     }
+    m_tip = tip;
+    setToolTip(tip + tr(". Click to study it."));
+    setAccessibleName(tip);
+    update();
+}
+
+QColor KanaCell::recallColour(double recall)
+{
+    const double hue = std::clamp((recall - 0.8) / 0.2, 0.0, 1.0) * 120.0;
+    return QColor::fromHsvF(float(hue / 360.0), 0.6f, 0.92f);
+}
+
+void KanaCell::setReview(const ReviewCard *card, QDate today)
+{
+    if (!card || card->isNew())
+        return;
+    m_colour = recallColour(card->recall);
+    const qint64 days = today.daysTo(card->due);
+    const QString due = days < 0    ? tr("due since %1").arg(QLocale().toString(card->due))
+                        : days == 0 ? tr("due today")
+                        : days == 1 ? tr("due tomorrow")
+                                    : tr("next due %1").arg(QLocale().toString(card->due));
+    const QString tip = m_tip + tr("; recall now %1%, %2").arg(qRound(card->recall * 100)).arg(due);
     setToolTip(tip + tr(". Click to study it."));
     setAccessibleName(tip);
     update();

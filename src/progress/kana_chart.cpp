@@ -38,3 +38,9 @@ void KanaChart::setStatistics(const QHash<QString, ProgressStatistics::KanaStats
         it.value()->setStatistics(found == stats.cend() ? nullptr : &*found);
     }
 }
+
+void KanaChart::setReviews(const ReviewCards &cards)
+{
+    for (auto it = m_cells.cbegin(); it != m_cells.cend(); ++it)
+        it.value()->setReview(cards.card(it.key(), m_test, m_syllabary), cards.today());
+}

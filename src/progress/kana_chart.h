@@ -15,6 +15,8 @@ public:
     KanaChart(TestKind test, Syllabary syllabary, QWidget *parent = nullptr);
 
     void setStatistics(const QHash<QString, ProgressStatistics::KanaStats> &stats);
+    // Each kana's card of this test and syllabary, after setStatistics().
+    void setReviews(const ReviewCards &cards);
     KanaCell *cell(const QString &romaji) const { return m_cells.value(romaji); }
     TestKind test() const { return m_test; }
     Syllabary syllabary() const { return m_syllabary; }

@@ -1,5 +1,7 @@
 #include "progress/progress_csv.h"
 
+#include "progress/review_cards.h"
+
 #include <QHash>
 #include <QStringList>
 
@@ -25,7 +27,24 @@ const QStringList kHeader{QStringLiteral("session"),
                           QStringLiteral("answer_kana"),
                           QStringLiteral("right"),
                           QStringLiteral("ms"),
-                          QStringLiteral("stroke_marks")};
+                          QStringLiteral("stroke_marks"),
+                          QStringLiteral("rating"),
+                          QStringLiteral("stability"),
+                          QStringLiteral("difficulty"),
+                          QStringLiteral("interval_days"),
+                          QStringLiteral("due")};
+
+// The review columns: empty for an answer that is not a review.
+QStringList reviewCells(const AnswerReview &review)
+{
+    if (!review.rating)
+        return QStringList(5, QString());
+    static const QStringList kRatings{QStringLiteral("again"), QStringLiteral("hard"),
+                                      QStringLiteral("good"), QStringLiteral("easy")};
+    return {kRatings.at(static_cast<int>(*review.rating) - 1),
+            QString::number(review.stability, 'f', 4), QString::number(review.difficulty, 'f', 4),
+            QString::number(review.intervalDays), review.due.toString(Qt::ISODate)};
+}
 
 QString cell(const QString &text)
 {
@@ -105,20 +124,23 @@ void appendLine(QByteArray &out, const QStringList &cells)
 
 } // namespace
 
-QByteArray write(const ProgressHistory &history)
+QByteArray write(const ProgressHistory &history, const QDateTime &localNow)
 {
     QByteArray out;
     appendLine(out, kHeader);
-    QHash<qint64, QList<const AnswerRecord *>> answersOf;
-    for (const AnswerRecord &a : history.answers)
-        answersOf[a.sessionId].append(&a);
+    QList<AnswerReview> reviews;
+    const ReviewCards cards(history, localNow, &reviews);
+    QHash<qint64, QList<qsizetype>> answersOf;
+    for (qsizetype i = 0; i < history.answers.size(); ++i)
+        answersOf[history.answers.at(i).sessionId].append(i);
     for (const SessionRecord &s : history.sessions) {
         const QStringList session = sessionCells(s);
-        const QList<const AnswerRecord *> answers = answersOf.value(s.id);
-        for (const AnswerRecord *a : answers)
-            appendLine(out, session + answerCells(*a));
+        const QList<qsizetype> answers = answersOf.value(s.id);
+        for (qsizetype i : answers)
+            appendLine(out,
+                       session + answerCells(history.answers.at(i)) + reviewCells(reviews.at(i)));
         if (answers.isEmpty())
-            appendLine(out, session + QStringList(9, QString()));
+            appendLine(out, session + QStringList(14, QString()));
     }
     return out;
 }

@@ -23,4 +23,8 @@ public:
     // Everything recorded so far, this run's answers included, for the
     // statistics and "Practise Weak Kana".
     virtual const ProgressHistory &history() const = 0;
+
+    // The date and time now, as the record dates answers, in the learner's
+    // time zone: the review schedule counts its calendar days.
+    virtual QDateTime localNow() const = 0;
 };

@@ -230,7 +230,7 @@ bool ProgressStore::exportCsv(const QString &path, QString *error) const
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||
-        file.write(ProgressCsv::write(m_memory.history())) < 0 || !file.commit()) {
+        file.write(ProgressCsv::write(m_memory.history(), localNow())) < 0 || !file.commit()) {
         if (error)
             *error = file.errorString();
         return false;

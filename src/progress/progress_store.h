@@ -52,6 +52,7 @@ public:
     void recordDrawing(const DrawingAnswer &answer) override;
     void endSession(SessionOutcome outcome) override;
     const ProgressHistory &history() const override { return m_memory.history(); }
+    QDateTime localNow() const override { return now().toLocalTime(); }
 
     // Writes the whole record as CSV; false with the reason when it cannot.
     bool exportCsv(const QString &path, QString *error) const;

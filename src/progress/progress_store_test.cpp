@@ -404,12 +404,15 @@ void ProgressStoreTest::exportWritesEveryAnswer()
     QCOMPARE(lines.size(), 1 + 25 + 1 + 1); // header, answers, empty session, after the last CRLF
     QCOMPARE(lines[0], "session,started,test,syllabary,full_alphabet,question_count,timer_speed,"
                        "audio_only,weak_kana,ended,outcome,question,answered,asked,asked_kana,"
-                       "answer,answer_kana,right,ms,stroke_marks\r");
+                       "answer,answer_kana,right,ms,stroke_marks,rating,stability,difficulty,"
+                       "interval_days,due\r");
     QVERIFY(lines[3].startsWith("1,2026-03-01T18:30:00.000Z,recognition,hiragana,0,25,10,0,0,"));
     QVERIFY(lines[3].contains(",3,"));
-    QVERIFY(QString::fromUtf8(lines[3]).contains(",NU,ぬ,ME,め,0,774,\r"));
-    QVERIFY(lines[10].contains(",NE,") && lines[10].contains(",time-out,,0,10200,"));
-    QVERIFY(lines[26].startsWith("2,") && lines[26].endsWith(",stopped,,,,,,,,,\r"));
+    // Each answer's review: its rating and its card's state after it.
+    QVERIFY(QString::fromUtf8(lines[3]).contains(",NU,ぬ,ME,め,0,774,,again,0.2120,6.4133,1,"));
+    QVERIFY(lines[10].contains(",NE,") &&
+            lines[10].contains(",time-out,,0,10200,,again,0.2120,6.4133,1,"));
+    QVERIFY(lines[26].startsWith("2,") && lines[26].endsWith(",stopped,,,,,,,,,,,,,,\r"));
 }
 
 void ProgressStoreTest::csvCells_data()
@@ -440,13 +443,15 @@ void ProgressStoreTest::csvCells()
     a.sessionId = 1;
     a.test = TestKind::Drawing;
     a.question = 1;
+    a.answeredAt = kEpoch;
     a.asked = "KA";
     a.verdict = DrawingVerdict::Fail;
     a.right = false;
     a.strokeMarks = QStringList{stroke};
     history.answers.append(a);
-    const QByteArray csv = ProgressCsv::write(history);
-    QVERIFY2(csv.endsWith("," + cell.toUtf8() + "\r\n"), csv.constData());
+    const QByteArray csv = ProgressCsv::write(history, kEpoch);
+    QVERIFY2(csv.endsWith("," + cell.toUtf8() + ",again,0.2120,6.4133,1,2026-03-02\r\n"),
+             csv.constData());
 }
 
 QTEST_GUILESS_MAIN(ProgressStoreTest)

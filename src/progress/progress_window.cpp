@@ -2,6 +2,7 @@
 
 #include "catalogue/resource_names.h"
 #include "platform/dialogs/dialogs.h"
+#include "progress/forecast_chart.h"
 #include "platform/widgets/window_placement.h"
 #include "progress/kana_chart.h"
 #include "progress/progress_store.h"
@@ -69,12 +70,20 @@ ProgressWindow::ProgressWindow(Services &services, StudyHost &study, ProgressSto
     ScorePlot1 = new ScorePlot(Tabs);
     ScorePlot1->setObjectName(QStringLiteral("ScorePlot1"));
     Tabs->addTab(ScorePlot1, tr("&Score over Time"));
+    Forecast1 = new ForecastChart(Tabs);
+    Forecast1->setObjectName(QStringLiteral("Forecast1"));
+    Tabs->addTab(Forecast1, tr("&Due Reviews"));
     Tabs->addTab(createPastTests(), tr("&Tests"));
     Tabs->setCornerWidget(createSyllabaryChoice(), Qt::TopRightCorner);
     connect(Tabs, &QTabWidget::currentChanged, this, [this](int index) {
-        Tabs->cornerWidget(Qt::TopRightCorner)->setVisible(index < 2); // the charts' only
+        // The syllabary choice is the charts' and the forecast's.
+        Tabs->cornerWidget(Qt::TopRightCorner)->setVisible(index != 2 && index != 4);
     });
     layout->addWidget(Tabs);
+
+    LabelDue = new QLabel(client);
+    LabelDue->setObjectName(QStringLiteral("LabelDue"));
+    layout->addWidget(LabelDue);
 
     LabelSummary = new QLabel(client);
     LabelSummary->setObjectName(QStringLiteral("LabelSummary"));
@@ -143,6 +152,19 @@ void ProgressWindow::showSyllabary(Syllabary syllabary)
     RadioHiragana->setChecked(!katakana);
     for (QStackedWidget *stack : m_chartStacks)
         stack->setCurrentIndex(katakana ? 1 : 0);
+    showReviews();
+}
+
+// The due line and the forecast, for the syllabary shown.
+void ProgressWindow::showReviews()
+{
+    if (!m_reviews)
+        return;
+    const Syllabary syllabary = shownSyllabary();
+    LabelDue->setText(tr("Due now: %1 to read, %2 to write")
+                          .arg(m_reviews->dueCount(TestKind::Recognition, syllabary))
+                          .arg(m_reviews->dueCount(TestKind::Drawing, syllabary)));
+    Forecast1->setCards(*m_reviews, syllabary);
 }
 
 QWidget *ProgressWindow::createChartsPage(TestKind test)
@@ -163,11 +185,12 @@ QWidget *ProgressWindow::createChartsPage(TestKind test)
     layout->addWidget(stack);
     auto *legend = new QLabel(
         test == TestKind::Recognition
-            ? tr("Grey: never asked. Red to green: how well you know it from your latest "
-                 "answers.\nUnder each kana: its share of right answers and its median time.")
-            : tr("Grey: never asked; pale blue: shown but never graded. Red to green: how well "
-                 "you write it\nfrom your latest drawings. Under each kana: its share of right "
-                 "drawings."),
+            ? tr("Grey: never asked. Green to amber to red: how likely you are to recall it now; "
+                 "amber is due.\nUnder each kana: its share of right answers and its median "
+                 "time.")
+            : tr("Grey: never asked; pale blue: shown but never graded. Green to amber to red: "
+                 "how likely\nyou are to write it now; amber is due. Under each kana: its share "
+                 "of right drawings."),
         page);
     // Lines broken by hand: a label that wraps itself asks for less height than
     // it takes once laid out, and the window would squeeze the chart for it.
@@ -296,9 +319,13 @@ void ProgressWindow::refresh()
 {
     m_store.open();
     const ProgressHistory &history = m_store.history();
-    for (KanaChart *c : m_charts)
+    m_reviews.emplace(history, m_store.localNow());
+    for (KanaChart *c : m_charts) {
         c->setStatistics(ProgressStatistics::kanaStatistics(history, c->test(), c->syllabary()));
+        c->setReviews(*m_reviews);
+    }
     showConfusions();
+    showReviews();
     ScorePlot1->setHistory(history);
     showPastTests();
 

@@ -2,10 +2,12 @@
 
 #include "platform/services.h"
 #include "progress/progress_types.h"
+#include "progress/review_cards.h"
 
 #include <QList>
 #include <QMainWindow>
 
+class ForecastChart;
 class KanaChart;
 class ProgressStore;
 class QAction;
@@ -22,10 +24,12 @@ class StudyHost;
 // modeless. For reading (the recognition test) and writing (the drawing
 // test) the kana chart of one syllabary at a time (the study window's when
 // the window opens, the other a click away), coloured by how well each kana
-// is known; the confusions made most, each a click away from studying the kana;
-// each test's score over time; the tests taken, with their scores. File,
-// "Export…" writes the record as CSV and "Forget My Progress…" empties it.
-// It shows the record anew whenever the record says a test has ended.
+// is likely to be recalled now, with when it is next due; the confusions
+// made most, each a click away from studying the kana; each test's score
+// over time; the tests taken, with their scores; the kana due now and a
+// forecast of those falling due. File, "Export…" writes the record as CSV
+// and "Forget My Progress…" empties it. It shows the record anew whenever
+// the record says a test has ended.
 class ProgressWindow : public QMainWindow
 {
     Q_OBJECT
@@ -63,6 +67,7 @@ private:
     QWidget *createPastTests();
     void showConfusions();
     void showPastTests();
+    void showReviews();
 
     Services &m_services;
     StudyHost &m_study;
@@ -75,6 +80,9 @@ private:
     QList<QPushButton *> m_confusions;
     QLabel *LabelNoConfusions = nullptr;
     QLabel *LabelSummary = nullptr;
+    QLabel *LabelDue = nullptr;
+    ForecastChart *Forecast1 = nullptr;
+    std::optional<ReviewCards> m_reviews;
     ScorePlot *ScorePlot1 = nullptr;
     QTreeWidget *TreeTests = nullptr;
     QWidget *m_content = nullptr; // everything below the menu bar, in a scroll area

@@ -4,6 +4,7 @@
 #include "platform/time/virtual_scheduler.h"
 #include "platform/tones/recording_tones.h"
 #include "platform/web/recording_web_launcher.h"
+#include "progress/forecast_chart.h"
 #include "progress/kana_chart.h"
 #include "progress/progress_store.h"
 #include "progress/progress_window.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -112,6 +114,7 @@ private slots:
     void init() { QApplication::setApplicationName("Miravel"); }
     void cellsShowTheRecord_data();
     void cellsShowTheRecord();
+    void dueLineAndForecast();
     void cellClickStudiesTheKana();
     void confusionsAreListedAndClickable();
     void refreshesWhenATestEnds();
@@ -126,38 +129,40 @@ private slots:
     void fitsTheScreen();
 };
 
+// The colour column: the recall a day after the answers, from the stability
+// the reference implementation gives the kana's reviews (a hue from red at
+// 0.8 to green at 1), or a fixed colour for a kana not reviewed.
 void ProgressWindowTest::cellsShowTheRecord_data()
 {
     QTest::addColumn<int>("test");
     QTest::addColumn<int>("syllabary");
     QTest::addColumn<QString>("kana");
     QTest::addColumn<QString>("figures");
+    QTest::addColumn<double>("stability");
     QTest::addColumn<QColor>("colour");
     const QColor grey(200, 200, 200);
-    const QColor green = QColor::fromHsvF(120.0f / 360, 0.6f, 0.92f);
-    const QColor red = QColor::fromHsvF(0, 0.6f, 0.92f);
     const int reading = int(TestKind::Recognition);
     const int writing = int(TestKind::Drawing);
     const int hiragana = int(Syllabary::Hiragana);
     const int katakana = int(Syllabary::Katakana);
+    // Right three times on one day: recall 0.95 a day on, yellow-green.
     QTest::newRow("known") << reading << hiragana << "KA"
-                           << "100%\n0.9s" << green;
+                           << "100%\n0.9s" << 2.3065 << QColor();
+    // Missed twice on one day: 0.68, red.
     QTest::newRow("always taken for another") << reading << hiragana << "NU"
-                                              << "0%\n1.5s" << red;
-    QTest::newRow("timed out once, then right")
-        << reading << hiragana << "SHI"
-        << "50%\n2.0s"
-        << QColor::fromHsvF(float(1 / (1 + std::pow(0.5, 0.25)) * 120 / 360), 0.6f, 0.92f);
+                                              << "0%\n1.5s" << 0.08335672 << QColor();
+    QTest::newRow("timed out once, then right") << reading << hiragana << "SHI"
+                                                << "50%\n2.0s" << 0.24668919 << QColor();
     QTest::newRow("never asked") << reading << hiragana << "SA"
-                                 << "" << grey;
+                                 << "" << 0.0 << grey;
     QTest::newRow("other syllabary") << reading << katakana << "KA"
-                                     << "" << grey;
+                                     << "" << 0.0 << grey;
     QTest::newRow("katakana asked") << reading << katakana << "N"
-                                    << "0%\n3.0s" << red;
+                                    << "0%\n3.0s" << 0.212 << QColor();
     QTest::newRow("graded drawing") << writing << hiragana << "KA"
-                                    << "100%" << green;
+                                    << "100%" << 2.3065 << QColor();
     QTest::newRow("drawing only shown") << writing << hiragana << "NU"
-                                        << "–" << QColor(214, 224, 242);
+                                        << "–" << 0.0 << QColor(214, 224, 242);
 }
 
 void ProgressWindowTest::cellsShowTheRecord()
@@ -166,6 +171,7 @@ void ProgressWindowTest::cellsShowTheRecord()
     QFETCH(int, syllabary);
     QFETCH(QString, kana);
     QFETCH(QString, figures);
+    QFETCH(double, stability);
     QFETCH(QColor, colour);
 
     Fixture f;
@@ -176,6 +182,7 @@ void ProgressWindowTest::cellsShowTheRecord()
     f.store.recordDrawing({1, "KA", DrawingVerdict::Pass, {"right", "right", "right"}, 5000});
     f.store.recordDrawing({2, "NU", DrawingVerdict::Shown, {}, 4000});
     f.store.endSession(SessionOutcome::Completed);
+    f.minutes += 24 * 60; // a day later
 
     f.window.showBeside(QRect(0, 0, 100, 100), QRect(0, 0, 100, 20));
     f.window.findChild<QTabWidget *>("Tabs")->setCurrentIndex(test == 0 ? 0 : 1);
@@ -183,8 +190,60 @@ void ProgressWindowTest::cellsShowTheRecord()
     KanaCell *cell = f.cell(TestKind(test), Syllabary(syllabary), kana);
     QVERIFY(cell);
     QCOMPARE(cell->figures(), figures);
-    QCOMPARE(cell->colour().rgb(), colour.rgb());
-    QCOMPARE(shownColour(cell).rgb(), colour.rgb()); // painted so
+    QCOMPARE(shownColour(cell).rgb(), cell->colour().rgb()); // painted so
+    if (colour.isValid()) {
+        QCOMPARE(cell->colour().rgb(), colour.rgb());
+        return;
+    }
+    // A day and a few minutes after the answers: the hue within a degree or two.
+    const double recall = FsrsModel::retrievability(1.0, stability);
+    const double hue = std::clamp((recall - 0.8) / 0.2, 0.0, 1.0) * 120;
+    QVERIFY2(
+        qAbs(cell->colour().hsvHueF() * 360 - hue) < 2.0,
+        qPrintable(
+            QStringLiteral("hue %1, expected %2").arg(cell->colour().hsvHueF() * 360).arg(hue)));
+    const QRegularExpressionMatch said =
+        QRegularExpression(QStringLiteral("recall now (\\d+)%")).match(cell->toolTip());
+    QVERIFY2(said.hasMatch(), qPrintable(cell->toolTip()));
+    QVERIFY(qAbs(said.captured(1).toInt() - recall * 100) < 1.5);
+}
+
+// Read KA right and NU wrong, written KA: a day later NU is due to read, KA
+// falls due to read and to write two days on; katakana has nothing due.
+// The cells' tooltips tell when.
+void ProgressWindowTest::dueLineAndForecast()
+{
+    Fixture f;
+    f.recognition(Syllabary::Hiragana, "KA>KA@900 NU>ME@1500");
+    f.store.beginSession(SessionInfo{TestKind::Drawing, Syllabary::Hiragana, false, 1, 10});
+    f.store.recordDrawing({1, "KA", DrawingVerdict::Pass, {"right", "right", "right"}, 5000});
+    f.store.endSession(SessionOutcome::Completed);
+    const QDate answered = kEpoch.toLocalTime().date();
+    f.minutes += 24 * 60;
+
+    f.window.showBeside(QRect(0, 0, 100, 100), QRect(0, 0, 100, 20));
+    f.chooseSyllabary(Syllabary::Hiragana);
+    auto *due = f.window.findChild<QLabel *>("LabelDue");
+    QCOMPARE(due->text(), "Due now: 1 to read, 0 to write");
+    auto *forecast = f.window.findChild<ForecastChart *>("Forecast1");
+    QList<int> reading(ForecastChart::kDays, 0);
+    reading[0] = 1;
+    reading[2] = 1;
+    QList<int> writing(ForecastChart::kDays, 0);
+    writing[2] = 1;
+    QCOMPARE(forecast->counts(TestKind::Recognition), reading);
+    QCOMPARE(forecast->counts(TestKind::Drawing), writing);
+    QCOMPARE(forecast->dayLabels().size(), ForecastChart::kDays);
+    QCOMPARE(forecast->dayLabels().first(), "Today");
+    QVERIFY(
+        f.cell(TestKind::Recognition, Syllabary::Hiragana, "NU")->toolTip().contains("due today"));
+    QVERIFY(f.cell(TestKind::Drawing, Syllabary::Hiragana, "KA")
+                ->toolTip()
+                .contains(QLocale().toString(answered.addDays(3))));
+
+    f.chooseSyllabary(Syllabary::Katakana);
+    QCOMPARE(due->text(), "Due now: 0 to read, 0 to write");
+    QCOMPARE(forecast->counts(TestKind::Recognition), QList<int>(ForecastChart::kDays, 0));
 }
 
 void ProgressWindowTest::cellClickStudiesTheKana()

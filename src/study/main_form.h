@@ -63,6 +63,11 @@ public:
     // disabled until it is set.
     using ProgressOpener = std::function<void(const QRect &studyFrame, const QRect &studyBand)>;
     void setProgressWindow(ProgressOpener opener);
+    // How many kana of a syllabary are due for review, to read and to write:
+    // Tests, "Practise Weak Kana" says it when there are any, for the
+    // syllabary in use, each time the menu opens.
+    using DueCounter = std::function<int(Syllabary syllabary)>;
+    void setDueCounter(DueCounter counter);
 
     // StudyHost: what the other windows are given.
     const StudyState &state() const override { return m_state; }
@@ -194,6 +199,7 @@ private:
     const QString m_settingsPath;
     StudyWindows m_windows;
     ProgressOpener m_progressOpener;
+    DueCounter m_dueCounter;
     bool m_aboutShownBefore = false;
     StudyState m_state;
     LibrarySlot m_fontSlot;

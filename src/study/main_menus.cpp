@@ -81,6 +81,7 @@ void TForm1::createMenus()
         item(tests, "PractiseWeakKana1", QStringLiteral("Practise Weak Kana"), true);
     connect(Progress1, &QAction::triggered, this, &TForm1::Progress1Click);
     connect(PractiseWeakKana1, &QAction::triggered, this, &TForm1::PractiseWeakKana1Click);
+    connect(tests, &QMenu::aboutToShow, this, &TForm1::updateWeakKanaViews);
     connect(YooOnTable1, &QAction::triggered, this, &TForm1::YooOnTable1Click);
     connect(Recognition1, &QAction::triggered, this, &TForm1::Recognition1Click);
     connect(DrawingTest1, &QAction::triggered, this, &TForm1::DrawingTest1Click);
@@ -164,6 +165,9 @@ void TForm1::PractiseWeakKana1Click()
 void TForm1::updateWeakKanaViews()
 {
     PractiseWeakKana1->setChecked(m_state.weakKana);
+    const int due = m_dueCounter ? m_dueCounter(m_state.syllabary) : 0;
+    PractiseWeakKana1->setText(due > 0 ? QStringLiteral("Practise Weak Kana (%1 due)").arg(due)
+                                       : QStringLiteral("Practise Weak Kana"));
 }
 
 void TForm1::Exit1Click()

@@ -26,6 +26,12 @@ void TForm1::setProgressWindow(ProgressOpener opener)
     updateWindowCommands();
 }
 
+void TForm1::setDueCounter(DueCounter counter)
+{
+    m_dueCounter = std::move(counter);
+    updateWeakKanaViews();
+}
+
 void TForm1::updateWindowCommands()
 {
     ImageTableLookup->setEnabled(bool(m_windows.kanaTable));

@@ -45,6 +45,7 @@ private slots:
     void fontSwitching();
     void romaji();
     void practiseWeakKana();
+    void practiseWeakKanaSaysWhatIsDue();
     void helpTopics();
     void exitSavesAndEnds();
 };
@@ -199,6 +200,45 @@ void MenusTest::practiseWeakKana()
     weak->trigger();
     QVERIFY(!weak->isChecked());
     QVERIFY(!form.state().weakKana);
+}
+
+// "Practise Weak Kana" tells the kana due in the syllabary in use, counted
+// anew each time the Tests menu opens; nothing when none is due.
+void MenusTest::practiseWeakKanaSaysWhatIsDue()
+{
+    StudyFixture f;
+    TForm1 &form = f.start();
+    QAction *weak = action(form, "PractiseWeakKana1");
+    QMenu *tests = nullptr;
+    for (QMenu *menu : form.menuBar()->findChildren<QMenu *>()) {
+        if (menu->title() == QLatin1String("Tests"))
+            tests = menu;
+    }
+    QVERIFY(tests);
+    QCOMPARE(weak->text(), "Practise Weak Kana");
+
+    int hiraganaDue = 7;
+    QList<Syllabary> asked;
+    form.setDueCounter([&](Syllabary syllabary) {
+        asked << syllabary;
+        return syllabary == Syllabary::Hiragana ? hiraganaDue : 0;
+    });
+    QCOMPARE(weak->text(), "Practise Weak Kana (7 due)");
+    hiraganaDue = 1;
+    emit tests->aboutToShow();
+    QCOMPARE(weak->text(), "Practise Weak Kana (1 due)");
+    hiraganaDue = 0;
+    emit tests->aboutToShow();
+    QCOMPARE(weak->text(), "Practise Weak Kana");
+
+    hiraganaDue = 5;
+    action(form, "Font12")->trigger(); // katakana
+    asked.clear();
+    emit tests->aboutToShow();
+    QCOMPARE(asked, QList<Syllabary>{Syllabary::Katakana});
+    QCOMPARE(weak->text(), "Practise Weak Kana");
+    // The tick is unchanged by the count.
+    QVERIFY(!weak->isChecked());
 }
 
 void MenusTest::romaji()

@@ -22,6 +22,8 @@ public:
     void recordDrawing(const DrawingAnswer &answer) override;
     void endSession(SessionOutcome outcome) override;
     const ProgressHistory &history() const override { return m_memory.history(); }
+    // In UTC, so that the tests' days do not depend on the machine's zone.
+    QDateTime localNow() const override { return now(); }
 
     // A record the test sets up before the window runs (for "Practise Weak Kana").
     void setHistory(const ProgressHistory &history) { m_memory.reset(history, 0); }

@@ -1,11 +1,11 @@
 #include "quiz/core/test_session.h"
 
-#include "platform/random/random_numbers.h"
 #include "platform/time/scheduler.h"
 #include "progress/progress_recorder.h"
-#include "progress/weak_kana.h"
+#include "progress/review_order.h"
 
 #include <QtMath>
+#include <algorithm>
 
 void TestSession::begin(const TestOptions &options)
 {
@@ -72,13 +72,10 @@ void TestSession::recordDrawing(int question, const QString &asked, DrawingVerdi
     m_recorder->recordDrawing(answer);
 }
 
-QStringList TestSession::drawWeak(const QStringList &candidates, int count,
-                                  RandomNumbers &random) const
+QStringList TestSession::drawWeak(const QStringList &candidates, int count) const
 {
     if (!m_recorder)
         return {};
-    // A uniform fraction in [0, 1) from the run's one generator.
-    constexpr int kSteps = 1 << 30;
-    return WeakKana::pick(m_recorder->history(), m_kind, m_syllabary, candidates, count,
-                          [&random] { return random.below(kSteps) / double(kSteps); });
+    const ReviewCards cards(m_recorder->history(), m_recorder->localNow());
+    return ReviewOrder::order(cards, m_kind, m_syllabary, candidates).mid(0, std::max(count, 0));
 }

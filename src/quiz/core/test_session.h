@@ -7,7 +7,6 @@
 
 class Clock;
 class ProgressRecorder;
-class RandomNumbers;
 
 // A test run as the progress record sees it: begun at Start with the run's
 // options, one record per judged question with the time since it was put,
@@ -38,10 +37,10 @@ public:
     void recordDrawing(int question, const QString &asked, DrawingVerdict verdict,
                        const QStringList &strokeMarks);
 
-    // "Practise Weak Kana": count different kana of candidates, each drawn
-    // with its weight among those not drawn yet, from the record of this
-    // test in the run's syllabary.
-    QStringList drawWeak(const QStringList &candidates, int count, RandomNumbers &random) const;
+    // "Practise Weak Kana": count different kana of candidates in the order
+    // ReviewOrder gives them from the record of this test in the run's
+    // syllabary: the due first, then new kana, then the rest.
+    QStringList drawWeak(const QStringList &candidates, int count) const;
 
 private:
     const TestKind m_kind;

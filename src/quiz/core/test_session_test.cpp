@@ -1,6 +1,5 @@
 // The test core without widgets: what a run tells the progress record, as a
 // table of scenarios, the time limit and the weak-kana draw.
-#include "platform/random/random_numbers.h"
 #include "platform/time/scheduler.h"
 #include "progress/testing/recording_progress_recorder.h"
 #include "quiz/core/test_session.h"
@@ -111,7 +110,7 @@ private slots:
     void timeLimit_data();
     void timeLimit();
     void weakDrawTakesDifferentKanaOfTheCandidates();
-    void weakDrawRepeatsForTheSameSeed();
+    void weakDrawRepeatsForTheSameRecord();
     void weakDrawFavoursTheKanaAnsweredWrong();
 };
 
@@ -212,18 +211,17 @@ void TestSessionTest::weakDrawTakesDifferentKanaOfTheCandidates()
     session.setRecorder(&recorder);
     session.begin(optionsFrom(QStringLiteral("hiragana n=5 weak")));
     const QStringList candidates{"A", "I", "U", "E", "O", "KA", "KI", "KU"};
-    RandomNumbers random([] { return 7u; });
-    const QStringList drawn = session.drawWeak(candidates, 5, random);
+    const QStringList drawn = session.drawWeak(candidates, 5);
     QCOMPARE(drawn.size(), 5);
     QCOMPARE(QSet<QString>(drawn.begin(), drawn.end()).size(), 5);
     for (const QString &kana : drawn)
         QVERIFY2(candidates.contains(kana), qPrintable(kana));
 
     TestSession unrecorded(TestKind::Recognition, clock);
-    QVERIFY(unrecorded.drawWeak(candidates, 5, random).isEmpty());
+    QVERIFY(unrecorded.drawWeak(candidates, 5).isEmpty());
 }
 
-void TestSessionTest::weakDrawRepeatsForTheSameSeed()
+void TestSessionTest::weakDrawRepeatsForTheSameRecord()
 {
     ManualClock clock;
     RecordingProgressRecorder recorder(&clock);
@@ -232,9 +230,7 @@ void TestSessionTest::weakDrawRepeatsForTheSameSeed()
     session.setRecorder(&recorder);
     session.begin(optionsFrom(QStringLiteral("hiragana n=4 weak")));
     const QStringList candidates{"A", "I", "U", "E", "O", "KA", "KI", "KU", "SA", "SHI"};
-    RandomNumbers first([] { return 11u; });
-    RandomNumbers second([] { return 11u; });
-    QCOMPARE(session.drawWeak(candidates, 4, first), session.drawWeak(candidates, 4, second));
+    QCOMPARE(session.drawWeak(candidates, 4), session.drawWeak(candidates, 4));
 }
 
 void TestSessionTest::weakDrawFavoursTheKanaAnsweredWrong()
@@ -247,12 +243,13 @@ void TestSessionTest::weakDrawFavoursTheKanaAnsweredWrong()
     session.setRecorder(&recorder);
     session.begin(optionsFrom(QStringLiteral("hiragana n=1 weak")));
     const QStringList candidates = known + QStringList{"NU"};
-    RandomNumbers random([] { return 3u; });
-    int nuFirst = 0;
-    for (int draw = 0; draw < 200; ++draw)
-        nuFirst += session.drawWeak(candidates, 1, random).value(0) == QLatin1String("NU");
-    // Uniform would give NU a tenth of the draws.
-    QVERIFY2(nuFirst > 60, qPrintable(QString::number(nuFirst)));
+    // Everything was answered a moment ago, so nothing is due and all are
+    // as likely recalled: NU, missed five times, is the one forgotten fastest.
+    QCOMPARE(session.drawWeak(candidates, 1), QStringList{"NU"});
+    // Ten kana were first asked today, the day's allowance of new kana:
+    // kana never asked come after every kana asked, in the test list's order.
+    QCOMPARE(session.drawWeak(QStringList{"SO", "NU", "A", "SE"}, 3),
+             (QStringList{"NU", "A", "SE"}));
 }
 
 QTEST_GUILESS_MAIN(TestSessionTest)

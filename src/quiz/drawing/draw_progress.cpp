@@ -1,5 +1,5 @@
 // What the drawing test tells the progress record, and "Practise Weak Kana":
-// the kana of a test weighted towards those written least well.
+// the kana of a test from those due for review first.
 #include "quiz/drawing/draw.h"
 
 #include "platform/widgets/rx_speed_button.h"
@@ -56,7 +56,7 @@ void TFormDraw::recordDrawing()
 std::vector<int> TFormDraw::chooseWeakKana(int count)
 {
     const QStringList pool = ProgressNames::testList(m_poolSize);
-    const QStringList kana = m_session.drawWeak(pool, count, m_random);
+    const QStringList kana = m_session.drawWeak(pool, count);
     std::vector<int> chosen;
     chosen.reserve(kana.size());
     for (const QString &romaji : kana)

@@ -2,6 +2,7 @@
 // against the real record in a folder of its own, and "Practise Weak Kana"
 // choosing the kana.
 #include "progress/progress_store.h"
+#include "progress/testing/dated_records.h"
 #include "progress/testing/progress_db_reader.h"
 #include "progress/testing/progress_test_records.h"
 #include "progress/testing/store_messages.h"
@@ -197,39 +198,28 @@ void DrawProgressTest::stoppedTestLeavesTheDrawingsSoFar()
     QCOMPARE(r.rows(kDrawingRows), expected);
 }
 
-// Over 1,000 tests of 5 kana with 5 kana never drawn and 10 weak, those
-// come up far more often than the 31 known well; no test repeats a kana.
+// On 1 January, with 5 kana due, 15 known and 26 never drawn: a test of 5
+// draws the due kana, the least likely recalled first; a test of 20 goes on
+// with the first 10 never drawn (the day's new kana), then the known; no
+// test repeats a kana.
 void DrawProgressTest::weakKanaChooseTheTest()
 {
-    const TestRecords::WeakRecord record = TestRecords::weakRecord(TestKind::Drawing);
+    const DatedRecords::DueRecord record = DatedRecords::dueRecord(TestKind::Drawing);
     DrawFixture f;
     f.progress.setHistory(record.history);
     f.host.mutableState().weakKana = true;
     f.open();
-    f.setSlider("SliderKana", 5);
-    constexpr int kTests = 1000;
-    QHash<QString, int> seen;
-    for (int test = 0; test < kTests; ++test) {
+    const auto drawn = [&f](int count) {
+        f.setSlider("SliderKana", count);
         f.form().SPStartClick();
-        QSet<QString> kana;
-        for (int slot = 1; slot <= 5; ++slot) {
-            kana.insert(f.form().testKana(slot));
-            ++seen[f.form().testKana(slot)];
-            QVERIFY(record.all.contains(f.form().testKana(slot)));
-        }
-        QCOMPARE(kana.size(), 5);
+        QStringList kana;
+        for (int slot = 1; slot <= count; ++slot)
+            kana << f.form().testKana(slot);
         f.form().SPStopClick();
-    }
-    const double uniform = kTests * 5.0 / 46;
-    const double neverAsked = TestRecords::meanOf(seen, record.neverAsked);
-    const double weak = TestRecords::meanOf(seen, record.weak);
-    const double known = TestRecords::meanOf(seen, record.known);
-    qInfo("in %d tests of 5: never asked %.0f, weak %.0f, known %.0f, uniform %.0f", kTests,
-          neverAsked, weak, known, uniform);
-    QVERIFY(neverAsked > 2 * uniform);
-    QVERIFY(weak > 1.5 * uniform);
-    QVERIFY(known < 0.5 * uniform);
-    QVERIFY(neverAsked > 4 * known && weak > 3 * known);
+        return kana;
+    };
+    QCOMPARE(drawn(5), record.dueInOrder);
+    QCOMPARE(drawn(20), record.dueInOrder + record.fresh.mid(0, 10) + record.known.mid(0, 5));
     // The session says the kana were chosen by it.
     QVERIFY(f.progress.calls().first().endsWith(" weak=1"));
 }

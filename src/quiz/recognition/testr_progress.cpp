@@ -1,5 +1,5 @@
 // What the recognition test tells the progress record, and "Practise Weak
-// Kana": the grid and the questions weighted towards the kana known least.
+// Kana": the grid and the questions from the kana due for review first.
 #include "quiz/recognition/testr.h"
 
 #include "catalogue/resource_names.h"
@@ -51,24 +51,23 @@ void TFormRecognize::recordAnswer(int cell, bool right)
                                 ResourceNames::text(m_grid.cellKana(cell)), right);
 }
 
-// 25 different kana, each drawn with its weight among those not drawn yet,
-// then laid on the cells in a random order, so a cell's place tells nothing.
+// The first 25 different kana of the review order (due, new, the rest), laid
+// on the cells in a random order, so a cell's place tells nothing.
 void TFormRecognize::fillWeakAnswerGrid(int poolSize)
 {
-    QStringList kana =
-        m_session.drawWeak(ProgressNames::testList(poolSize), AnswerGrid::kCells, m_random);
+    QStringList kana = m_session.drawWeak(ProgressNames::testList(poolSize), AnswerGrid::kCells);
     for (qsizetype i = kana.size() - 1; i > 0; --i)
         kana.swapItemsAt(i, m_random.below(int(i) + 1));
     m_grid.fillWith(syllables(kana),
                     [this](int cell, std::string_view romaji) { LoadCellImage(cell, romaji); });
 }
 
-// The weakest kana of the grid tend to be asked first, so a test of fewer
-// than 25 questions asks them.
+// The grid's kana are asked in the review order, so a test of fewer than 25
+// questions asks the due ones.
 void TFormRecognize::drawWeakQuestionOrder()
 {
     QStringList onCells;
     for (int k = 1; k <= AnswerGrid::kCells; ++k)
         onCells << ResourceNames::text(m_grid.cellKana(k));
-    m_grid.setQuestionOrder(syllables(m_session.drawWeak(onCells, AnswerGrid::kCells, m_random)));
+    m_grid.setQuestionOrder(syllables(m_session.drawWeak(onCells, AnswerGrid::kCells)));
 }

@@ -3,6 +3,7 @@
 // Kana" choosing the grid.
 #include "platform/widgets/slide_bar.h"
 #include "progress/progress_store.h"
+#include "progress/testing/dated_records.h"
 #include "progress/testing/progress_db_reader.h"
 #include "progress/testing/progress_test_records.h"
 #include "progress/testing/store_messages.h"
@@ -83,29 +84,6 @@ QByteArray readAll(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The weak record's kana in n fills of the grid, each fill from Start
-// (Stop follows at once); every fill is checked to hold 25 different kana
-// of the base alphabet.
-QHash<QString, int> tallyFills(RecognitionFixture &f, int n, bool *distinct)
-{
-    const QStringList base = ProgressNames::testList(KanaCatalogue::kBaseSyllables);
-    QHash<QString, int> seen;
-    *distinct = true;
-    for (int fill = 0; fill < n; ++fill) {
-        f.form().SPStartClick();
-        QSet<QString> cells;
-        for (int k = 1; k <= 25; ++k) {
-            cells.insert(f.form().cellKana(k));
-            ++seen[f.form().cellKana(k)];
-        }
-        if (cells.size() != 25 ||
-            !cells.subtract(QSet<QString>(base.cbegin(), base.cend())).isEmpty())
-            *distinct = false;
-        f.form().SPStopClick();
-    }
-    return seen;
 }
 
 } // namespace
@@ -317,44 +295,39 @@ void TestrProgressTest::recordThatCannotBeKept()
     }
 }
 
-// Over 1,000 fills with 5 kana never asked and 10 weak, those come up far
-// more often than the 31 known well; every grid holds 25 different kana.
+// On 1 January, with 5 kana due, 15 known and 26 never asked: every grid
+// holds the 5 due, the first 10 never asked (the day's new kana) and the 10
+// known kana least likely recalled, 25 different kana laid out differently
+// each time; a test of 5 questions asks the due kana, the least likely
+// recalled first.
 void TestrProgressTest::weakKanaFillTheGrid()
 {
-    const TestRecords::WeakRecord record = TestRecords::weakRecord(TestKind::Recognition);
+    const DatedRecords::DueRecord record = DatedRecords::dueRecord(TestKind::Recognition);
     RecognitionFixture f(20260301);
     f.progress.setHistory(record.history);
     f.host.mutableState().weakKana = true;
     f.open();
-    bool distinct = false;
-    constexpr int kFills = 1000;
-    const QHash<QString, int> seen = tallyFills(f, kFills, &distinct);
-    QVERIFY(distinct);
-    const double uniform = kFills * 25.0 / 46;
-    const double neverAsked = TestRecords::meanOf(seen, record.neverAsked);
-    const double weak = TestRecords::meanOf(seen, record.weak);
-    const double known = TestRecords::meanOf(seen, record.known);
-    qInfo("in %d grids: never asked %.0f, weak %.0f, known %.0f, uniform %.0f", kFills, neverAsked,
-          weak, known, uniform);
-    QVERIFY(neverAsked > 0.95 * kFills);
-    QVERIFY(weak > 0.9 * kFills);
-    QVERIFY(known < 0.7 * uniform);
-    for (const QString &k : record.all)
-        QVERIFY2(seen.value(k) > 0, qPrintable(k));
-
-    // The weak kana are asked first: in tests of 5 questions they make up most of them.
-    f.find<TSlideBar>("RxSLider2")->setPosition(5);
-    int weakAsked = 0;
-    constexpr int kTests = 100;
-    for (int test = 0; test < kTests; ++test) {
-        f.start();
-        weakAsked += record.neverAsked.contains(f.form().currentRomaji()) ||
-                     record.weak.contains(f.form().currentRomaji());
-        f.click("SPStop");
+    const QStringList expected =
+        record.dueInOrder + record.fresh.mid(0, 10) + record.known.mid(0, 10);
+    QSet<QStringList> layouts;
+    for (int fill = 0; fill < 5; ++fill) {
+        f.form().SPStartClick();
+        QStringList cells;
+        for (int k = 1; k <= 25; ++k)
+            cells << f.form().cellKana(k);
+        QCOMPARE(QSet<QString>(cells.cbegin(), cells.cend()),
+                 QSet<QString>(expected.cbegin(), expected.cend()));
+        layouts.insert(cells);
+        f.form().SPStopClick();
     }
-    qInfo("first question weak or never asked in %d of %d tests (uniform: 15 of 25)", weakAsked,
-          kTests);
-    QVERIFY(weakAsked > 0.8 * kTests);
+    QVERIFY(layouts.size() > 1);
+
+    f.find<TSlideBar>("RxSLider2")->setPosition(5);
+    f.start();
+    QStringList asked;
+    for (const QString &line : answer(f, QStringLiteral("rrrrr")))
+        asked << line.section(u'|', 1, 1);
+    QCOMPARE(asked, record.dueInOrder);
 }
 
 // With the tick off, or without a record, the grid and the questions are
