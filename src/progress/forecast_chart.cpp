@@ -2,7 +2,6 @@
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
-#include <QLocale>
 #include <QStackedBarSeries>
 #include <QValueAxis>
 
@@ -25,6 +24,8 @@ ForecastChart::ForecastChart(QWidget *parent)
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setMargins(QMargins(4, 4, 4, 4));
     chart->setBackgroundRoundness(0);
+    // Turned, so that "Today" fits under a bar two weeks wide.
+    m_days->setLabelsAngle(-60);
     chart->addAxis(m_days, Qt::AlignBottom);
     m_count->setLabelFormat(QStringLiteral("%d"));
     chart->addAxis(m_count, Qt::AlignLeft);
@@ -46,9 +47,7 @@ void ForecastChart::setCards(const ReviewCards &cards, Syllabary syllabary)
         m_reading->append(reading.at(day));
         m_writing->append(writing.at(day));
         highest = std::max(highest, reading.at(day) + writing.at(day));
-        days << (day == 0
-                     ? tr("Today")
-                     : QLocale().toString(cards.today().addDays(day), QStringLiteral("ddd d")));
+        days << (day == 0 ? tr("Today") : QString::number(cards.today().addDays(day).day()));
     }
     m_days->clear();
     m_days->append(days);

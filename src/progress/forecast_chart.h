@@ -21,7 +21,7 @@ public:
     void setCards(const ReviewCards &cards, Syllabary syllabary);
     // The bars shown for a test, today first.
     QList<int> counts(TestKind test) const;
-    // The day under each bar: "Today", then the weekday and day of the month.
+    // The day under each bar: "Today", then the day of the month.
     QStringList dayLabels() const;
 
 private:
