@@ -7,16 +7,19 @@ PadRun runOnPad(const StrokeChecker &checker, const QList<Polyline> &strokes, co
                 Syllabary syllabary, const QString &romaji)
 {
     PadRun run;
+    PadCheck pad;
     for (int k = 1; k <= strokes.size(); ++k) {
-        const StrokeCheck check =
-            checker.checkLastStroke(strokes.mid(0, k), box, syllabary, romaji);
-        run.marks << check.mark;
-        run.strokes << check.stroke;
-        run.faultOnTheWay = run.faultOnTheWay || !isRight(check.mark);
-        run.note = check.text;
-        run.noteRight = isRight(check.mark);
+        pad.judgeLast(checker, strokes.mid(0, k), box, syllabary, romaji);
+        for (const PadCheck::DrawnMark &mark : pad.marks())
+            run.faultOnTheWay = run.faultOnTheWay || !isRight(mark.mark);
     }
-    run.accepted = run.noteRight && run.note.startsWith(QStringLiteral("Done — ")) &&
+    for (const PadCheck::DrawnMark &mark : pad.marks()) {
+        run.marks << mark.mark;
+        run.strokes << mark.stroke;
+    }
+    run.note = pad.note();
+    run.noteRight = pad.tone() == NoteTone::Right;
+    run.accepted = pad.accepted() && run.note.startsWith(QStringLiteral("Done — ")) &&
                    run.note.endsWith(QStringLiteral(" written right"));
     return run;
 }

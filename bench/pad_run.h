@@ -1,11 +1,12 @@
 #pragma once
 
-#include "strokecheck/stroke_checker.h"
+#include "strokecheck/pad_check.h"
 
 #include <QRectF>
 
-// A drawing written on a practice pad stroke by stroke, as the study window
-// checks it: what the pad shows at the end, and what it showed on the way.
+// A drawing written on a practice pad stroke by stroke, checked as the study
+// window checks it (PadCheck): what the pad shows at the end, and what it
+// showed on the way.
 struct PadRun
 {
     QList<Mark> marks;          // each drawn stroke's mark at the end

@@ -61,9 +61,29 @@ PairTable::PairTable(const KanaModel &model, const DrawnSet &drawn, int count,
 {
 }
 
-Curve PairTable::drawnCurve(int drawn, int count) const
+PairTable::PairTable(const KanaModel &model, const DrawnSet &drawn, int count, const Limits &limits,
+                     ShapeMemo *shapes)
+    : PairTable(model, drawn, count, Similarity{}, limits, shapes)
 {
-    return mapped(*m_drawn.run(drawn, count), m_fit);
+    m_ownFrames = true;
+}
+
+Similarity ownFrame(const Curve &drawn, const Curve &model)
+{
+    const double scale = drawn.radius > 1e-6
+                             ? std::clamp(model.radius / drawn.radius, kMinFitScale, kMaxFitScale)
+                             : 1.0;
+    return {scale, model.centroid - drawn.centroid * scale};
+}
+
+Similarity PairTable::frameFor(int drawn, int count, int unit, int units) const
+{
+    return m_ownFrames ? ownFrame(*m_drawn.run(drawn, count), unitCurve(unit, units)) : m_fit;
+}
+
+Curve PairTable::drawnCurve(int drawn, int count, int unit, int units) const
+{
+    return mapped(*m_drawn.run(drawn, count), frameFor(drawn, count, unit, units));
 }
 
 const Curve &PairTable::unitCurve(int unit, int units) const
@@ -91,14 +111,15 @@ const PairScore &PairTable::cell(std::vector<Cell> &cells, size_t index, int dra
 
 PairScore PairTable::score(int drawn, int drawnRun, int unit, int units)
 {
-    const Curve line = drawnCurve(drawn, drawnRun);
+    const Similarity frame = frameFor(drawn, drawnRun, unit, units);
+    const Curve line = mapped(*m_drawn.run(drawn, drawnRun), frame);
     if (drawnRun > 1) {
         // Written in more than one go: each go starts close to where the last one ended.
         const double allowed = 4 + 0.1 * unitCurve(unit, units).length;
         for (int d = drawn; d + 1 < drawn + drawnRun; ++d) {
             const QPointF gap =
                 (m_drawn.stroke(d + 1).points.front() - m_drawn.stroke(d).points.back()) *
-                m_fit.scale;
+                frame.scale;
             if (std::hypot(gap.x(), gap.y()) > allowed)
                 return PairScore{};
         }

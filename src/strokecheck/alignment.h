@@ -45,6 +45,14 @@ private:
     std::vector<double> m_shapes;
 };
 
+// The sizes a drawing may be fitted at: from half the model's (a kana filling
+// a pad twice the model's box) to three times (a kana a third of the pad).
+inline constexpr double kMinFitScale = 0.5;
+inline constexpr double kMaxFitScale = 3.0;
+
+// A drawn line laid on a model line by its own centre and size alone.
+Similarity ownFrame(const StrokeGeometry::Curve &drawn, const StrokeGeometry::Curve &model);
+
 // Every comparison between the first `count` drawn strokes and the model's
 // units under one fit, worked out when first asked for.
 class PairTable
@@ -52,18 +60,27 @@ class PairTable
 public:
     PairTable(const KanaModel &model, const DrawnSet &drawn, int count, const Similarity &fit,
               const Limits &limits, ShapeMemo *shapes = nullptr);
+    // Before anything says how large the learner writes or where: each pair
+    // is laid in its own frame (ownFrame), so that only its shape and its
+    // direction count.
+    PairTable(const KanaModel &model, const DrawnSet &drawn, int count, const Limits &limits,
+              ShapeMemo *shapes = nullptr);
 
     int drawnCount() const { return m_drawnCount; }
     int unitCount() const { return m_unitCount; }
     const KanaModel &model() const { return m_model; }
     const Similarity &fit() const { return m_fit; }
+    bool ownFrames() const { return m_ownFrames; }
 
     const PairScore &match(int drawn, int unit);
     const PairScore &join(int drawn, int unit, int units);  // one drawn, several units
     const PairScore &split(int drawn, int count, int unit); // several drawn, one unit
 
-    // The drawn line (or run) in the model's box, as scored.
-    StrokeGeometry::Curve drawnCurve(int drawn, int count) const;
+    // The drawn line (or run) in the model's box, as scored against a unit
+    // (the unit matters only in own frames).
+    StrokeGeometry::Curve drawnCurve(int drawn, int count, int unit = 0, int units = 1) const;
+    // The frame a pair is scored in.
+    Similarity frameFor(int drawn, int count, int unit, int units) const;
     const StrokeGeometry::Curve &unitCurve(int unit, int units) const;
     // The model line a score was taken against (an end variant, perhaps).
     const StrokeGeometry::Curve &scoredCurve(int unit, int units, const PairScore &score) const;
@@ -83,6 +100,7 @@ private:
     int m_drawnCount;
     int m_unitCount;
     Similarity m_fit;
+    bool m_ownFrames = false;
     Limits m_limits;
     ShapeMemo *m_shapes;
     std::vector<Cell> m_match;
