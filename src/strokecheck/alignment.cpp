@@ -1,5 +1,7 @@
 #include "strokecheck/alignment.h"
 
+#include "strokecheck/end_hook.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -16,6 +18,9 @@ DrawnSet::DrawnSet(const QList<Polyline> &strokes, const Similarity &toBox)
         inBox << line;
         m_single << resample(line, true);
         m_closed << isClosed(line);
+        const EndHook hook = findEndHook(line);
+        m_unhooked << (hook.found ? resample(hook.kept, true) : Curve{});
+        m_hooks << (hook.found ? hook.turn : QPointF());
     }
     const int n = size();
     for (int count = 2; count <= kMaxSplit; ++count) {
@@ -125,7 +130,6 @@ PairScore PairTable::score(int drawn, int drawnRun, int unit, int units)
         }
     }
     const ModelUnit &model = m_model.units()[unit];
-    const bool ring = units == 1 && model.ring;
     auto memo = [&](int variant) {
         return m_shapes ? m_shapes->at(drawn, drawnRun, unit, units, variant) : nullptr;
     };
@@ -135,6 +139,48 @@ PairScore PairTable::score(int drawn, int drawnRun, int unit, int units)
     const StrokeKind kind = m_model.strokes()[model.stroke].kind;
     if (kind != StrokeKind::Line && m_model.units()[unit + units - 1].stroke == model.stroke)
         limits.position *= kMarkPlace;
+    PairScore best = scoreLine(line, unit, units, limits, memo);
+    // Ended in a hook towards the next stroke: the line is also taken without it.
+    if (drawnRun == 1 && units == 1 && hooksTowardsNext(drawn, unit)) {
+        const Curve &kept = *m_drawn.unhooked(drawn);
+        const Similarity keptFrame = m_ownFrames ? ownFrame(kept, model.curve) : m_fit;
+        PairScore unhooked =
+            scoreLine(mapped(kept, keptFrame), unit, units, limits, [](int) { return nullptr; });
+        if (!unhooked.reversed && unhooked.error < best.error) {
+            best = unhooked;
+            best.unhooked = true;
+        }
+    }
+    // A line written in more than one go is called so only when the goes make
+    // the line well.
+    if (drawnRun > 1 && best.quality != Quality::Good)
+        return PairScore{};
+    return best;
+}
+
+bool PairTable::hooksTowardsNext(int drawn, int unit) const
+{
+    const ModelUnit &model = m_model.units()[unit];
+    const QList<ModelStroke> &strokes = m_model.strokes();
+    if (!m_drawn.unhooked(drawn) || model.ring || strokes[model.stroke].kind != StrokeKind::Line ||
+        model.stroke + 1 >= strokes.size())
+        return false;
+    const QPointF towards =
+        strokes[model.stroke + 1].parts.front().front() - model.curve.points.back();
+    const QPointF hook = m_drawn.hook(drawn);
+    const double reach = std::hypot(towards.x(), towards.y());
+    const double size = std::hypot(hook.x(), hook.y());
+    if (reach < kHookReach || size <= 0)
+        return false;
+    // Within 60° of the way to the next stroke.
+    return (towards.x() * hook.x() + towards.y() * hook.y()) / (reach * size) >= 0.5;
+}
+
+PairScore PairTable::scoreLine(const Curve &line, int unit, int units, const Limits &limits,
+                               const std::function<double *(int)> &memo) const
+{
+    const ModelUnit &model = m_model.units()[unit];
+    const bool ring = units == 1 && model.ring;
     PairScore best = scorePair(line, unitCurve(unit, units), ring, limits, memo(0));
     // Ended early or late: the line is also compared with the model's line cut
     // or carried on to match, and taken as such when that fits right.
@@ -159,10 +205,6 @@ PairScore PairTable::score(int drawn, int drawnRun, int unit, int units)
             }
         }
     }
-    // A line written in more than one go is called so only when the goes make
-    // the line well.
-    if (drawnRun > 1 && best.quality != Quality::Good)
-        return PairScore{};
     return best;
 }
 

@@ -4,6 +4,7 @@
 #include "strokecheck/pair_score.h"
 
 #include <QList>
+#include <functional>
 #include <vector>
 
 // The learner's strokes, smoothed and resampled in the box of the model
@@ -19,10 +20,19 @@ public:
     // Strokes first … first + count − 1 as one line (count 2 or 3); null past the end.
     const StrokeGeometry::Curve *run(int first, int count) const;
     bool looksClosed(int i) const { return m_closed[i]; }
+    // Stroke i without the hook it ends in; null when it ends in none.
+    const StrokeGeometry::Curve *unhooked(int i) const
+    {
+        return m_hooks[i].isNull() ? nullptr : &m_unhooked[i];
+    }
+    // From where stroke i's hook turns to its end.
+    QPointF hook(int i) const { return m_hooks[i]; }
     static constexpr int kMaxSplit = 3;
 
 private:
     QList<StrokeGeometry::Curve> m_single;
+    QList<StrokeGeometry::Curve> m_unhooked;
+    QList<QPointF> m_hooks;              // null for none
     QList<StrokeGeometry::Curve> m_runs; // [(count − 2) * size + first]
     QList<bool> m_closed;
 };
@@ -94,6 +104,11 @@ private:
     const PairScore &cell(std::vector<Cell> &cells, size_t index, int drawn, int drawnRun, int unit,
                           int units);
     PairScore score(int drawn, int drawnRun, int unit, int units);
+    // A line in the model's box against a unit, and against its end variants.
+    PairScore scoreLine(const StrokeGeometry::Curve &line, int unit, int units,
+                        const Limits &limits, const std::function<double *(int)> &memo) const;
+    // The drawn stroke ends in a hook the way the unit's next stroke starts.
+    bool hooksTowardsNext(int drawn, int unit) const;
 
     const KanaModel &m_model;
     const DrawnSet &m_drawn;
@@ -144,6 +159,8 @@ Alignment alignInOrder(PairTable &table, bool openEnd);
 Alignment alignAnyOrder(PairTable &table, bool openEnd);
 
 inline constexpr double kMarkPlace = 1.5;
+// A hook points at the next stroke's start only when that is this far off.
+inline constexpr double kHookReach = 2.0;
 inline constexpr double kJoinCost = 1.0;
 inline constexpr double kSplitCost = 1.0;
 inline constexpr double kSwapCost = 0.3;

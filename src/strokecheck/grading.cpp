@@ -48,7 +48,7 @@ Refit refit(const PairTable &table, const Alignment &alignment, const DrawnSet &
     auto add = [&](int first, int run, int unit, int units, const PairScore &score) {
         if (score.quality == Quality::Poor || (units == 1 && model.units()[unit].ring))
             return;
-        const Curve &line = *drawn.run(first, run);
+        const Curve &line = score.unhooked ? *drawn.unhooked(first) : *drawn.run(first, run);
         pairs << Pair{score.reversed ? reversed(line) : line,
                       &table.scoredCurve(unit, units, score)};
     };
