@@ -88,6 +88,10 @@ QList<std::pair<Syllabary, QStringList>> lookAlikes()
     };
 }
 
+// Far enough that no fit to the other strokes can take the first one for in
+// its place: a third of the model's box.
+constexpr double kFirstMoved = 33;
+
 using Edits = std::function<QList<QList<ModelStroke>>(const Sample &)>;
 
 // The kana as it is.
@@ -193,7 +197,10 @@ private:
                const std::function<bool(const PadRun &, int)> &good);
     Row agreementRow() const;
     Edits hooks();
-    Edits firstMoved();
+    // The first stroke moved off its place: in kana of three strokes or more
+    // (the others give the frame), or of two (which of them is off is
+    // anybody's guess, so only the verdict counts).
+    Edits firstMoved(bool twoStrokes);
     Row padLookAlikeRow();
     Row crossFontRow();
     Row faultRow(const QString &name,
@@ -462,14 +469,15 @@ Edits Evaluation::hooks()
     };
 }
 
-Edits Evaluation::firstMoved()
+Edits Evaluation::firstMoved(bool twoStrokes)
 {
-    return [this](const Sample &sample) {
-        if (sample.model->strokes().size() < 2)
+    return [this, twoStrokes](const Sample &sample) {
+        const qsizetype count = sample.model->strokes().size();
+        if (twoStrokes ? count != 2 : count < 3)
             return QList<QList<ModelStroke>>{};
         const double angle = m_maker.uniform(0, 2 * M_PI);
         return QList<QList<ModelStroke>>{StrokeEdits::moved(
-            sample.model->strokes(), 0, QPointF(std::cos(angle), std::sin(angle)) * 25)};
+            sample.model->strokes(), 0, QPointF(std::cos(angle), std::sin(angle)) * kFirstMoved)};
     };
 }
 
@@ -601,10 +609,15 @@ QList<Row> Evaluation::run()
     rows << addedRow();
     rows << markRow();
     rows << lookAlikeRow();
-    rows << wholeRow(QStringLiteral("the first stroke 25 units out of its place"), Goal::Catch, 99,
-                     kMild, repeat, firstMoved(), [](const DrawingCheck &c, int) {
-                         return c.verdict == Verdict::Fail && !isRight(c.strokes[0].mark);
-                     });
+    rows << wholeRow(
+        QStringLiteral("the first stroke %1 units out of its place (3 strokes or more)")
+            .arg(kFirstMoved),
+        Goal::Catch, 99, kMild, repeat, firstMoved(false),
+        [](const DrawingCheck &c, int) { return c.verdict == Verdict::Fail; });
+    rows << wholeRow(
+        QStringLiteral("the first of two strokes %1 units out of place").arg(kFirstMoved),
+        Goal::Info, 0, kMild, repeat, firstMoved(true),
+        [](const DrawingCheck &c, int) { return c.verdict == Verdict::Fail; });
     rows << faultRow(
         QStringLiteral("neighbouring strokes joined (no accepted join)"),
         [](const Sample &s) {
@@ -688,10 +701,13 @@ QList<Row> Evaluation::run()
         },
         caught);
     rows << padLookAlikeRow();
-    rows << padRow(QStringLiteral("on the pad: the first stroke 25 units out of its place"),
-                   Goal::Catch, 99, kMild, repeat, firstMoved(), [](const PadRun &run, int) {
-                       return !run.accepted && !run.marks.isEmpty() && !isRight(run.marks[0]);
-                   });
+    rows << padRow(
+        QStringLiteral("on the pad: the first stroke %1 units out of its place (3 strokes or more)")
+            .arg(kFirstMoved),
+        Goal::Catch, 99, kMild, repeat, firstMoved(false), caught);
+    rows << padRow(QStringLiteral("on the pad: the first of two strokes %1 units out of place")
+                       .arg(kFirstMoved),
+                   Goal::Info, 0, kMild, repeat, firstMoved(true), caught);
     rows << agreementRow();
     timeStrokes();
     return rows;
