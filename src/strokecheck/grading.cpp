@@ -236,12 +236,16 @@ ModelGrade gradeWhole(const KanaModel &model, const DrawnSet &drawn, const Limit
         // when the pad's frame did not find every stroke right.
         if (best.model && allRight(best.alignment, model))
             break;
+        // From the bounds, the drawing's size is known: one stroke with a
+        // ring (ぱ, プ) may keep it, however small.
+        const bool fromBounds = best.model != nullptr;
         Similarity fit = start;
         int fitted = 0;
         for (int round = 0;; ++round) {
             PairTable table(model, drawn, n, fit, limits, &shapes);
             Alignment alignment = alignInOrder(table, false);
-            const Refit next = round + 1 < kFitRounds ? refit(table, alignment, drawn) : Refit{};
+            const Refit next =
+                round + 1 < kFitRounds ? refit(table, alignment, drawn, fromBounds) : Refit{};
             if (next.pairs == 0) {
                 checkOrder(table, &alignment, false);
                 if (!best.model || alignment.cost < best.alignment.cost)
