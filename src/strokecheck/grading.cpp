@@ -271,8 +271,10 @@ ModelGrade gradeUnderWay(const KanaModel &model, const DrawnSet &drawn, int coun
         Alignment alignment = alignInOrder(table, true);
         checkOrder(table, &alignment, true);
         ModelGrade grade{&model, alignment, {}, 0, {}};
+        // The stroke's own size and place are all there is to lay the model on
+        // (the ghost of a stroke to follow), right or not.
         for (const Step &step : alignment.steps) {
-            if (step.kind == Step::Match && step.score.quality != Quality::Poor)
+            if (step.kind == Step::Match)
                 grade.fit = table.frameFor(step.drawn, 1, step.unit, 1);
         }
         grade.check = judge(model, alignment, drawn, count);

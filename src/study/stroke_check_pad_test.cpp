@@ -152,10 +152,10 @@ void StrokeCheckPadTest::marksAndNotes_data()
                           << QStringList{"right", "right", "right"} << false << false;
     QTest::newRow("か done") << ka << QStringList{kKa1, kKa2, kKa3} << "Done — か written right"
                              << QStringList{"right", "right", "right"} << false << false;
-    // An earlier stroke keeps the colour it was given.
+    // An earlier stroke keeps the colour it was given, and a reversed one its arrow.
     QTest::newRow("right after a reversed one")
         << a << QStringList{reversed(kA1), kA2} << "Stroke 2 of 3 — right"
-        << QStringList{"reversed", "right"} << false << false;
+        << QStringList{"reversed", "right"} << false << true;
 }
 
 void StrokeCheckPadTest::marksAndNotes()
@@ -191,7 +191,7 @@ void StrokeCheckPadTest::marksAndNotes()
     const Mark last = colours.last() == "right"      ? Mark::Right
                       : colours.last() == "reversed" ? Mark::Reversed
                                                      : Mark::WrongShape;
-    QCOMPARE(noteColour, StrokeMarks::noteColour(last));
+    QCOMPARE(noteColour, StrokeMarks::noteColour(toneOf(last)));
 }
 
 // The ghost lies where the learner's stroke 2 of か belongs, in their own
