@@ -10,6 +10,9 @@ constexpr int kShortest = 6;         // and at least 3 % of it
 constexpr int kBefore = 30;          // the way in is read over 15 % of the line
 constexpr double kMinTurn = 45.0;    // degrees
 constexpr double kMinLength = 4.0;   // below this a line has no room for a hook
+// The way in and the hook are each near straight (chord against arc): a
+// window across the corner itself is not a way in.
+constexpr double kStraight = 0.9;
 
 double length(QPointF v)
 {
@@ -56,9 +59,13 @@ EndHook findEndHook(const Polyline &line)
     const std::vector<QPointF> even = evenly(line, total);
     int corner = -1;
     double sharpest = kMinTurn;
+    const double step = total / kSteps;
     for (int k = kSteps - kLongest; k <= kSteps - kShortest; ++k) {
         const QPointF in = even[size_t(k)] - even[size_t(k - kBefore)];
         const QPointF out = even[kSteps] - even[size_t(k)];
+        if (length(in) < kStraight * kBefore * step ||
+            length(out) < kStraight * (kSteps - k) * step)
+            continue;
         const double turn = angleBetween(in, out);
         if (turn > sharpest) {
             sharpest = turn;

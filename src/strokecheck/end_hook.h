@@ -14,5 +14,6 @@ struct EndHook
 };
 
 // The sharpest turn of at least 45° within the last quarter of the line's
-// length (and no shorter than 3 % of it), with what comes before it.
+// length (and no shorter than 3 % of it) between two near straight pieces,
+// with what comes before it.
 EndHook findEndHook(const Polyline &line);
