@@ -225,6 +225,11 @@ QList<ModelStroke> split(QList<ModelStroke> strokes, int stroke, double at)
 
 namespace StrokeEdits {
 
+namespace {
+// A hand hooks a long stroke no further than this.
+constexpr double kLongestHook = 12;
+} // namespace
+
 QList<ModelStroke> hooked(QList<ModelStroke> strokes, int stroke, double fraction, double turn)
 {
     if (stroke + 1 >= strokes.size() || strokes[stroke].kind != StrokeKind::Line)
@@ -244,7 +249,7 @@ QList<ModelStroke> hooked(QList<ModelStroke> strokes, int stroke, double fractio
     if (bend < 45 || bend > 150)
         return {};
     const double angle = std::atan2(toNext.y(), toNext.x()) + turn * M_PI / 180;
-    const double reach = totalLength(dense) * fraction;
+    const double reach = std::min(totalLength(dense) * fraction, kLongestHook);
     line << end + QPointF(std::cos(angle), std::sin(angle)) * reach;
     return strokes;
 }

@@ -61,7 +61,7 @@ QList<ModelStroke> joined(QList<ModelStroke> strokes, int first);
 // Stroke `stroke` written in two goes, lifted at `at` (a fraction of its points).
 QList<ModelStroke> split(QList<ModelStroke> strokes, int stroke, double at);
 // Stroke `stroke` ending in a short hook towards where the next stroke starts, of
-// `fraction` of its length, turned `turn` degrees off that way; empty when the
+// `fraction` of its length (12 units at most), turned `turn` degrees off that way; empty when the
 // stroke is the last, not a plain line, or the next start lies too nearly
 // straight on or straight back (no hand hooks there).
 QList<ModelStroke> hooked(QList<ModelStroke> strokes, int stroke, double fraction, double turn);

@@ -37,9 +37,11 @@ QList<Polyline> onPad(const QList<ModelStroke> &strokes, double scale, QPointF a
     return out;
 }
 
-// Stroke `stroke` carried on in a short hook of `fraction` of its length,
-// turned `turn` degrees from the way to the next stroke's start.
-QList<ModelStroke> hooked(QList<ModelStroke> strokes, int stroke, double fraction, double turn)
+// Stroke `stroke` carried on in a short hook of `fraction` of its length
+// (`longest` units at most), turned `turn` degrees from the way to the next
+// stroke's start.
+QList<ModelStroke> hooked(QList<ModelStroke> strokes, int stroke, double fraction, double turn,
+                          double longest = 12)
 {
     Polyline &line = strokes[stroke].parts.front();
     double length = 0;
@@ -47,7 +49,7 @@ QList<ModelStroke> hooked(QList<ModelStroke> strokes, int stroke, double fractio
         length += QLineF(line[i - 1], line[i]).length();
     QLineF hook(line.back(), strokes[stroke + 1].parts.front().front());
     hook.setAngle(hook.angle() + turn);
-    hook.setLength(length * fraction);
+    hook.setLength(std::min(length * fraction, longest));
     line << hook.p2();
     return strokes;
 }
@@ -251,7 +253,8 @@ void PadCheckTest::hooks()
 void PadCheckTest::longTailIsNoHook()
 {
     const KanaModel &m = model("h:NI", "klee");
-    const Written w = write(onPad(hooked(m.strokes(), 1, 0.5, 0), 0.8, QPointF(30, 15)), "h:NI");
+    const Written w =
+        write(onPad(hooked(m.strokes(), 1, 0.5, 0, 100), 0.8, QPointF(30, 15)), "h:NI");
     QVERIFY(!isRight(w.pad.marks()[1].mark));
     QVERIFY(!w.pad.accepted());
 }
