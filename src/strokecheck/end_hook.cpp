@@ -12,7 +12,7 @@ constexpr double kMinTurn = 45.0;    // degrees
 constexpr double kMinLength = 4.0;   // below this a line has no room for a hook
 // The way in and the hook are each near straight (chord against arc): a
 // window across the corner itself is not a way in.
-constexpr double kStraight = 0.9;
+constexpr double kStraight = 0.75;
 
 double length(QPointF v)
 {
