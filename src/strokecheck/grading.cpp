@@ -6,7 +6,7 @@ using namespace StrokeGeometry;
 
 namespace {
 // One recognised stroke says little about the size of the whole kana: taken
-// near the pad's own size, unless `wideForOne`.
+// near the size of the frame the fit started from, unless `wideForOne`.
 constexpr double kMinScaleOnePair = 0.8;
 constexpr double kMaxScaleOnePair = 1.25;
 constexpr int kFitRounds = 3;
@@ -29,6 +29,16 @@ Similarity boundsFit(const KanaModel &model, const DrawnSet &drawn, int count)
     return {scale, target.center() - bounds.center() * scale};
 }
 
+// The size one stroke's fit is held near: the pad's, unless the frame it
+// started from says the kana is written clearly smaller or larger (by half
+// as much again).
+constexpr double kClearlyOtherSize = 1.5;
+double nearSize(const Similarity &start)
+{
+    return start.scale < 1 / kClearlyOtherSize || start.scale > kClearlyOtherSize ? start.scale
+                                                                                  : 1.0;
+}
+
 struct Refit
 {
     Similarity fit;
@@ -36,7 +46,7 @@ struct Refit
 };
 
 Refit refit(const PairTable &table, const Alignment &alignment, const DrawnSet &drawn,
-            bool wideForOne = false)
+            bool wideForOne = false, double nearScale = 1.0)
 {
     const KanaModel &model = table.model();
     struct Pair
@@ -71,8 +81,10 @@ Refit refit(const PairTable &table, const Alignment &alignment, const DrawnSet &
     if (pairs.isEmpty())
         return {table.fit(), 0};
     const bool wide = pairs.size() > 1 || model.units().size() == 1 || wideForOne;
-    const double minScale = wide ? kMinFitScale : kMinScaleOnePair;
-    const double maxScale = wide ? kMaxFitScale : kMaxScaleOnePair;
+    const double minScale =
+        wide ? kMinFitScale : std::max(kMinFitScale, kMinScaleOnePair * nearScale);
+    const double maxScale =
+        wide ? kMaxFitScale : std::min(kMaxFitScale, kMaxScaleOnePair * nearScale);
     // The size: the weighted median of what each pair says (big strokes
     // count more), so that one stroke drawn too long or short does not
     // resize the rest. The shift: least squares at that size.
@@ -236,16 +248,14 @@ ModelGrade gradeWhole(const KanaModel &model, const DrawnSet &drawn, const Limit
         // when the pad's frame did not find every stroke right.
         if (best.model && allRight(best.alignment, model))
             break;
-        // From the bounds, the drawing's size is known: one stroke with a
-        // ring (ぱ, プ) may keep it, however small.
-        const bool fromBounds = best.model != nullptr;
         Similarity fit = start;
         int fitted = 0;
         for (int round = 0;; ++round) {
             PairTable table(model, drawn, n, fit, limits, &shapes);
             Alignment alignment = alignInOrder(table, false);
-            const Refit next =
-                round + 1 < kFitRounds ? refit(table, alignment, drawn, fromBounds) : Refit{};
+            const Refit next = round + 1 < kFitRounds
+                                   ? refit(table, alignment, drawn, false, nearSize(start))
+                                   : Refit{};
             if (next.pairs == 0) {
                 checkOrder(table, &alignment, false);
                 if (!best.model || alignment.cost < best.alignment.cost)
