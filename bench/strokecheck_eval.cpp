@@ -35,6 +35,7 @@ enum class Goal
     Pass,   // figure: false rejections, below the target
     Catch,  // figure: caught with the right mark, at least the target
     Reject, // figure: accepted, below the target
+    Agree,  // figure: cases that agree, all of them
     Info    // no target
 };
 
@@ -450,7 +451,7 @@ Row Evaluation::padRow(const QString &name, Goal goal, double target,
 Row Evaluation::agreementRow() const
 {
     Row row{QStringLiteral("the pad's marks and its note tell the same (every pad case above)"),
-            Goal::Catch, 100};
+            Goal::Agree, 100};
     row.total = m_padRuns;
     row.good = m_padAgreeing;
     row.examples = m_disagreeing;
@@ -731,6 +732,11 @@ QString figure(const Row &row)
             .arg(100.0 * row.good / std::max(1, row.total), 0, 'f', 2)
             .arg(row.good)
             .arg(row.total);
+    case Goal::Agree:
+        return QStringLiteral("%1 % agree (%2 of %3)")
+            .arg(100.0 * row.good / std::max(1, row.total), 0, 'f', 2)
+            .arg(row.good)
+            .arg(row.total);
     case Goal::Reject:
         return QStringLiteral("%1 % accepted (%2 of %3)")
             .arg(100.0 * bad / std::max(1, row.total), 0, 'f', 2)
@@ -752,6 +758,9 @@ QString targetText(const Row &row, bool *met)
     case Goal::Catch:
         *met = good >= row.target;
         return QStringLiteral("≥ %1 %").arg(row.target);
+    case Goal::Agree:
+        *met = row.good == row.total;
+        return QStringLiteral("all");
     case Goal::Info:
         *met = true;
         return QStringLiteral("—");
@@ -798,6 +807,7 @@ int main(int argc, char **argv)
         const QString target = targetText(row, &met);
         const QString kind = row.goal == Goal::Pass     ? QStringLiteral("should pass: ")
                              : row.goal == Goal::Reject ? QStringLiteral("should fail: ")
+                             : row.goal == Goal::Agree  ? QStringLiteral("must hold: ")
                                                         : QStringLiteral("should fail: ");
         print(QStringLiteral("| %1%2 | %3 | %4 | %5 | %6 |\n")
                   .arg(kind, row.name)
