@@ -24,12 +24,12 @@
 #include "platform/sound/audio_module.h"
 #include "platform/time/qt_scheduler.h"
 #include "platform/widgets/slide_bar.h"
+#include "quiz/drawing/draw.h"
+#include "quiz/recognition/testr.h"
 #include "strokecheck/stroke_templates.h"
 #include "study/main_form.h"
 #include "tables/table.h"
 #include "tables/table2.h"
-#include "quiz/drawing/draw.h"
-#include "quiz/recognition/testr.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -8,6 +8,7 @@
 //
 // --examples lists that many misjudged drawings per row; --write saves every
 // row's drawings in the stroke-data format, for the strokecheck command.
+#include "pad_run.h"
 #include "strokecheck/drawing_file.h"
 #include "strokecheck/stroke_checker.h"
 #include "synthetic_drawings.h"
@@ -34,6 +35,7 @@ enum class Goal
     Pass,   // figure: false rejections, below the target
     Catch,  // figure: caught with the right mark, at least the target
     Reject, // figure: accepted, below the target
+    Agree,  // figure: cases that agree, all of them
     Info    // no target
 };
 
@@ -45,7 +47,8 @@ struct Row
     Goal goal = Goal::Pass;
     double target = 0; // percent
     int total = 0;
-    int good = 0; // passed / caught / rejected
+    int good = 0;            // passed / caught / rejected
+    int faultsOnTheWay = -1; // the pad: drawings shown a wrong or reversed stroke on the way
     QStringList examples;
     QList<Drawing> drawings;
 };
@@ -70,6 +73,33 @@ double cpuUs()
 const Perturbation kNone{1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, false, 100, 100};
 // The noise under every fault case: a careful learner's hand.
 const Perturbation kMild{0.9, 1.1, 4, 0.05, 5, 2, 1, 2, 0.5, 0.5, 0, false, 100, 400};
+// The same hand writing small, anywhere on the study window's pad.
+const Perturbation kSmall{0.4, 0.6, 4, 0.05, 0, 2, 1, 2, 0.5, 0.5, 0, false, 150, 150, true};
+
+QList<std::pair<Syllabary, QStringList>> lookAlikes()
+{
+    return {
+        {Syllabary::Hiragana, {QStringLiteral("NU"), QStringLiteral("ME")}},
+        {Syllabary::Hiragana, {QStringLiteral("WA"), QStringLiteral("RE"), QStringLiteral("NE")}},
+        {Syllabary::Katakana, {QStringLiteral("SHI"), QStringLiteral("TSU")}},
+        {Syllabary::Katakana, {QStringLiteral("SO"), QStringLiteral("N")}},
+        {Syllabary::Katakana, {QStringLiteral("KU"), QStringLiteral("KE"), QStringLiteral("TA")}},
+        {Syllabary::Hiragana, {QStringLiteral("HA"), QStringLiteral("HO")}},
+        {Syllabary::Hiragana, {QStringLiteral("RO"), QStringLiteral("RU")}},
+    };
+}
+
+// Far enough that no fit to the other strokes can take the first one for in
+// its place: a third of the model's box.
+constexpr double kFirstMoved = 33;
+
+using Edits = std::function<QList<QList<ModelStroke>>(const Sample &)>;
+
+// The kana as it is.
+QList<QList<ModelStroke>> asItIs(const Sample &sample)
+{
+    return {sample.model->strokes()};
+}
 
 QString describe(const Sample &sample, const DrawingCheck &check)
 {
@@ -158,6 +188,21 @@ private:
     }
 
     Row passRow(const QString &name, double target, const Perturbation &perturbation, int repeat);
+    // Each sample changed by `edits`, every case drawn `repeat` times and graded whole.
+    Row wholeRow(const QString &name, Goal goal, double target, const Perturbation &perturbation,
+                 int repeat, const Edits &edits,
+                 const std::function<bool(const DrawingCheck &, int)> &good);
+    // The same written on the pad stroke by stroke.
+    Row padRow(const QString &name, Goal goal, double target, const Perturbation &perturbation,
+               int repeat, const Edits &edits,
+               const std::function<bool(const PadRun &, int)> &good);
+    Row agreementRow() const;
+    Edits hooks();
+    // The first stroke moved off its place: in kana of three strokes or more
+    // (the others give the frame), or of two (which of them is off is
+    // anybody's guess, so only the verdict counts).
+    Edits firstMoved(bool twoStrokes);
+    Row padLookAlikeRow();
     Row crossFontRow();
     Row faultRow(const QString &name,
                  const std::function<QList<QList<ModelStroke>>(const Sample &)> &edits,
@@ -174,6 +219,9 @@ private:
     QList<Sample> m_samples;
     std::vector<double> m_wholeUs;
     std::vector<double> m_strokeUs;
+    int m_padRuns = 0;
+    int m_padAgreeing = 0;
+    QStringList m_disagreeing;
 };
 
 Row Evaluation::passRow(const QString &name, double target, const Perturbation &perturbation,
@@ -293,15 +341,7 @@ Row Evaluation::lookAlikeRow()
 {
     Row row{QStringLiteral("look-alikes: ぬ/め わ/れ/ね シ/ツ ソ/ン ク/ケ/タ は/ほ ろ/る"),
             Goal::Reject, 1};
-    const QList<std::pair<Syllabary, QStringList>> groups{
-        {Syllabary::Hiragana, {QStringLiteral("NU"), QStringLiteral("ME")}},
-        {Syllabary::Hiragana, {QStringLiteral("WA"), QStringLiteral("RE"), QStringLiteral("NE")}},
-        {Syllabary::Katakana, {QStringLiteral("SHI"), QStringLiteral("TSU")}},
-        {Syllabary::Katakana, {QStringLiteral("SO"), QStringLiteral("N")}},
-        {Syllabary::Katakana, {QStringLiteral("KU"), QStringLiteral("KE"), QStringLiteral("TA")}},
-        {Syllabary::Hiragana, {QStringLiteral("HA"), QStringLiteral("HO")}},
-        {Syllabary::Hiragana, {QStringLiteral("RO"), QStringLiteral("RU")}},
-    };
+    const QList<std::pair<Syllabary, QStringList>> groups = lookAlikes();
     const StrokeTemplates &all = StrokeTemplates::builtIn();
     for (int r = 0; r < m_settings.repeat * 4; ++r) {
         for (const auto &[syllabary, group] : groups) {
@@ -340,6 +380,129 @@ Row Evaluation::acceptedJoinRow()
                 const DrawingCheck result =
                     check(m_checker, strokes, box, sample, sample.model->romaji());
                 record(row, sample, strokes, box, result, result.verdict != Verdict::Fail);
+            }
+        }
+    }
+    return row;
+}
+
+Row Evaluation::wholeRow(const QString &name, Goal goal, double target,
+                         const Perturbation &perturbation, int repeat, const Edits &edits,
+                         const std::function<bool(const DrawingCheck &, int)> &good)
+{
+    Row row{name, goal, target};
+    for (int r = 0; r < repeat; ++r) {
+        for (const Sample &sample : m_samples) {
+            const QList<QList<ModelStroke>> cases = edits(sample);
+            for (int c = 0; c < cases.size(); ++c) {
+                if (cases[c].isEmpty())
+                    continue;
+                QRectF box;
+                const QList<Polyline> strokes = m_maker.draw(cases[c], perturbation, &box);
+                const DrawingCheck result =
+                    check(m_checker, strokes, box, sample, sample.model->romaji());
+                record(row, sample, strokes, box, result, good(result, c));
+            }
+        }
+    }
+    return row;
+}
+
+Row Evaluation::padRow(const QString &name, Goal goal, double target,
+                       const Perturbation &perturbation, int repeat, const Edits &edits,
+                       const std::function<bool(const PadRun &, int)> &good)
+{
+    Row row{name, goal, target};
+    row.faultsOnTheWay = 0;
+    for (int r = 0; r < repeat; ++r) {
+        for (const Sample &sample : m_samples) {
+            const QList<QList<ModelStroke>> cases = edits(sample);
+            for (int c = 0; c < cases.size(); ++c) {
+                if (cases[c].isEmpty())
+                    continue;
+                QRectF box;
+                const QList<Polyline> strokes = m_maker.draw(cases[c], perturbation, &box);
+                const PadRun run =
+                    runOnPad(m_checker, strokes, box, sample.syllabary, sample.model->romaji());
+                const bool agree = marksAgreeWithNote(run);
+                ++m_padRuns;
+                m_padAgreeing += agree ? 1 : 0;
+                if (!agree && m_disagreeing.size() < m_settings.examples)
+                    m_disagreeing << sample.model->kana() + ' ' + sample.model->font() + ": " +
+                                         run.note;
+                row.faultsOnTheWay += run.faultOnTheWay ? 1 : 0;
+                ++row.total;
+                const bool ok = good(run, c);
+                row.good += ok ? 1 : 0;
+                if (!ok && row.examples.size() < m_settings.examples) {
+                    QStringList marks;
+                    for (Mark mark : run.marks)
+                        marks << markName(mark);
+                    row.examples << QStringLiteral("%1 %2 %3 [%4] %5")
+                                        .arg(sample.model->kana(), sample.model->romaji(),
+                                             sample.model->font(), marks.join(' '), run.note);
+                }
+            }
+        }
+    }
+    return row;
+}
+
+Row Evaluation::agreementRow() const
+{
+    Row row{QStringLiteral("the pad's marks and its note tell the same (every pad case above)"),
+            Goal::Agree, 100};
+    row.total = m_padRuns;
+    row.good = m_padAgreeing;
+    row.examples = m_disagreeing;
+    return row;
+}
+
+Edits Evaluation::hooks()
+{
+    // A hook of a tenth to a fifth of the stroke, within 15° of the next start.
+    return [this](const Sample &sample) {
+        QList<QList<ModelStroke>> cases;
+        for (int j = 0; j < sample.model->strokes().size(); ++j)
+            cases << StrokeEdits::hooked(sample.model->strokes(), j, m_maker.uniform(0.1, 0.2),
+                                         m_maker.uniform(-15, 15));
+        return cases;
+    };
+}
+
+Edits Evaluation::firstMoved(bool twoStrokes)
+{
+    return [this, twoStrokes](const Sample &sample) {
+        const qsizetype count = sample.model->strokes().size();
+        if (twoStrokes ? count != 2 : count < 3)
+            return QList<QList<ModelStroke>>{};
+        const double angle = m_maker.uniform(0, 2 * M_PI);
+        return QList<QList<ModelStroke>>{StrokeEdits::moved(
+            sample.model->strokes(), 0, QPointF(std::cos(angle), std::sin(angle)) * kFirstMoved)};
+    };
+}
+
+Row Evaluation::padLookAlikeRow()
+{
+    Row row{QStringLiteral("on the pad: the look-alikes above"), Goal::Reject, 1};
+    row.faultsOnTheWay = 0;
+    const StrokeTemplates &all = StrokeTemplates::builtIn();
+    for (int r = 0; r < m_settings.repeat; ++r) {
+        for (const auto &[syllabary, group] : lookAlikes()) {
+            for (const QString &drawnAs : group) {
+                for (const QString &gradedAs : group) {
+                    if (drawnAs == gradedAs)
+                        continue;
+                    for (const KanaModel *model : all.models(syllabary, drawnAs)) {
+                        QRectF box;
+                        const QList<Polyline> strokes = m_maker.draw(model->strokes(), kMild, &box);
+                        const PadRun run = runOnPad(m_checker, strokes, box, syllabary, gradedAs);
+                        ++m_padRuns;
+                        m_padAgreeing += marksAgreeWithNote(run) ? 1 : 0;
+                        ++row.total;
+                        row.good += run.accepted ? 0 : 1;
+                    }
+                }
             }
         }
     }
@@ -406,6 +569,11 @@ QList<Row> Evaluation::run()
     rows << passRow(QStringLiteral("pad sizes 100 to 400 px"), 2, pads, repeat);
     rows << passRow(QStringLiteral("heavy: all of the above at once"), 10, heavy, repeat * 2);
     rows << acceptedJoinRow();
+    rows << passRow(QStringLiteral("written at 0.4–0.6 of the size, anywhere on a 150 px pad"), 2,
+                    kSmall, repeat);
+    rows << wholeRow(QStringLiteral("a hook of a tenth to a fifth of a stroke towards the next"),
+                     Goal::Pass, 2, kMild, repeat, hooks(),
+                     [](const DrawingCheck &c, int) { return c.verdict != Verdict::Fail; });
 
     rows << faultRow(
         QStringLiteral("each stroke reversed"),
@@ -442,6 +610,15 @@ QList<Row> Evaluation::run()
     rows << addedRow();
     rows << markRow();
     rows << lookAlikeRow();
+    rows << wholeRow(
+        QStringLiteral("the first stroke %1 units out of its place (3 strokes or more)")
+            .arg(kFirstMoved),
+        Goal::Catch, 99, kMild, repeat, firstMoved(false),
+        [](const DrawingCheck &c, int) { return c.verdict == Verdict::Fail; });
+    rows << wholeRow(
+        QStringLiteral("the first of two strokes %1 units out of place").arg(kFirstMoved),
+        Goal::Info, 0, kMild, repeat, firstMoved(true),
+        [](const DrawingCheck &c, int) { return c.verdict == Verdict::Fail; });
     rows << faultRow(
         QStringLiteral("neighbouring strokes joined (no accepted join)"),
         [](const Sample &s) {
@@ -473,6 +650,66 @@ QList<Row> Evaluation::run()
         },
         [](const DrawingCheck &c, int j) { return c.strokes[j].mark == Mark::Split; });
     rows.back().goal = Goal::Info;
+
+    const auto accepted = [](const PadRun &run, int) { return run.accepted; };
+    const auto caught = [](const PadRun &run, int) { return !run.accepted; };
+    rows << padRow(QStringLiteral("on the pad: each font as it is"), Goal::Pass, 2, kNone, 1,
+                   asItIs, accepted);
+    rows << padRow(QStringLiteral("on the pad: a careful hand"), Goal::Pass, 2, kMild, repeat,
+                   asItIs, accepted);
+    rows << padRow(QStringLiteral("on the pad: written at 0.4–0.6 of the size, anywhere"),
+                   Goal::Pass, 2, kSmall, repeat, asItIs, accepted);
+    rows << padRow(QStringLiteral("on the pad: a hook towards the next stroke"), Goal::Pass, 2,
+                   kMild, repeat, hooks(), accepted);
+    rows << padRow(QStringLiteral("on the pad: heavy"), Goal::Pass, 10, heavy, repeat, asItIs,
+                   accepted);
+    rows << padRow(
+        QStringLiteral("on the pad: each stroke reversed (the arrow kept)"), Goal::Catch, 99, kMild,
+        1,
+        [](const Sample &s) {
+            QList<QList<ModelStroke>> cases;
+            for (int j = 0; j < s.model->strokes().size(); ++j)
+                cases << (s.model->strokes()[j].kind == StrokeKind::Ring
+                              ? QList<ModelStroke>{}
+                              : StrokeEdits::reversed(s.model->strokes(), j));
+            return cases;
+        },
+        [](const PadRun &run, int j) {
+            for (int d = 0; d < run.marks.size(); ++d) {
+                if (run.strokes[d] == j && run.marks[d] == Mark::Reversed)
+                    return !run.accepted;
+            }
+            return false;
+        });
+    rows << padRow(
+        QStringLiteral("on the pad: neighbouring strokes swapped"), Goal::Catch, 99, kMild, 1,
+        [](const Sample &s) {
+            QList<QList<ModelStroke>> cases;
+            for (int j = 0; j + 1 < s.model->strokes().size(); ++j)
+                cases << StrokeEdits::swapped(s.model->strokes(), j);
+            return cases;
+        },
+        caught);
+    rows << padRow(
+        QStringLiteral("on the pad: a stroke dropped"), Goal::Catch, 99, kMild, 1,
+        [](const Sample &s) {
+            QList<QList<ModelStroke>> cases;
+            for (int j = 0; j < s.model->strokes().size(); ++j)
+                cases << (s.model->strokes().size() > 1
+                              ? StrokeEdits::dropped(s.model->strokes(), j)
+                              : QList<ModelStroke>{});
+            return cases;
+        },
+        caught);
+    rows << padLookAlikeRow();
+    rows << padRow(
+        QStringLiteral("on the pad: the first stroke %1 units out of its place (3 strokes or more)")
+            .arg(kFirstMoved),
+        Goal::Catch, 99, kMild, repeat, firstMoved(false), caught);
+    rows << padRow(QStringLiteral("on the pad: the first of two strokes %1 units out of place")
+                       .arg(kFirstMoved),
+                   Goal::Info, 0, kMild, repeat, firstMoved(true), caught);
+    rows << agreementRow();
     timeStrokes();
     return rows;
 }
@@ -482,13 +719,21 @@ QString figure(const Row &row)
     const int bad = row.total - row.good;
     switch (row.goal) {
     case Goal::Pass:
-        return QStringLiteral("%1 % rejected (%2 of %3)")
+        return QStringLiteral("%1 % rejected (%2 of %3)%4")
             .arg(100.0 * bad / std::max(1, row.total), 0, 'f', 2)
             .arg(bad)
-            .arg(row.total);
+            .arg(row.total)
+            .arg(row.faultsOnTheWay < 0 ? QString()
+                                        : QStringLiteral("; a stroke shown wrong on the way in %1")
+                                              .arg(row.faultsOnTheWay));
     case Goal::Catch:
     case Goal::Info:
         return QStringLiteral("%1 % caught (%2 of %3)")
+            .arg(100.0 * row.good / std::max(1, row.total), 0, 'f', 2)
+            .arg(row.good)
+            .arg(row.total);
+    case Goal::Agree:
+        return QStringLiteral("%1 % agree (%2 of %3)")
             .arg(100.0 * row.good / std::max(1, row.total), 0, 'f', 2)
             .arg(row.good)
             .arg(row.total);
@@ -513,6 +758,9 @@ QString targetText(const Row &row, bool *met)
     case Goal::Catch:
         *met = good >= row.target;
         return QStringLiteral("≥ %1 %").arg(row.target);
+    case Goal::Agree:
+        *met = row.good == row.total;
+        return QStringLiteral("all");
     case Goal::Info:
         *met = true;
         return QStringLiteral("—");
@@ -559,6 +807,7 @@ int main(int argc, char **argv)
         const QString target = targetText(row, &met);
         const QString kind = row.goal == Goal::Pass     ? QStringLiteral("should pass: ")
                              : row.goal == Goal::Reject ? QStringLiteral("should fail: ")
+                             : row.goal == Goal::Agree  ? QStringLiteral("must hold: ")
                                                         : QStringLiteral("should fail: ");
         print(QStringLiteral("| %1%2 | %3 | %4 | %5 | %6 |\n")
                   .arg(kind, row.name)

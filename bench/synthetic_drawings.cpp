@@ -85,7 +85,9 @@ QList<Polyline> DrawingMaker::draw(const QList<ModelStroke> &strokes, const Pert
     const double scale = uniform(p.scaleMin, p.scaleMax);
     const double turn = uniform(-p.rotation, p.rotation);
     const double shear = uniform(-p.shear, p.shear);
-    const QPointF shift(uniform(-p.shift, p.shift), uniform(-p.shift, p.shift));
+    // The model's strokes keep about 10 units from the edges of its box.
+    const double reach = p.anywhere ? std::max(0.0, 46 - 40 * scale) : p.shift;
+    const QPointF shift(uniform(-reach, reach), uniform(-reach, reach));
     // About the centre: scale, then shear along x, then turn, then shift.
     const double c = std::cos(turn * M_PI / 180);
     const double s = std::sin(turn * M_PI / 180);
@@ -216,6 +218,48 @@ QList<ModelStroke> split(QList<ModelStroke> strokes, int stroke, double at)
     tail.parts << dense.mid(cut);
     strokes[stroke] = head;
     strokes.insert(stroke + 1, tail);
+    return strokes;
+}
+
+} // namespace StrokeEdits
+
+namespace StrokeEdits {
+
+namespace {
+// A hand hooks a long stroke no further than this.
+constexpr double kLongestHook = 12;
+} // namespace
+
+QList<ModelStroke> hooked(QList<ModelStroke> strokes, int stroke, double fraction, double turn)
+{
+    if (stroke + 1 >= strokes.size() || strokes[stroke].kind != StrokeKind::Line)
+        return {};
+    Polyline &line = strokes[stroke].parts.front();
+    const Polyline dense = walk(line, 0.5);
+    if (dense.size() < 3)
+        return {};
+    const QPointF end = dense.back();
+    const QPointF heading = end - dense[std::max<qsizetype>(0, dense.size() - 5)];
+    const QPointF toNext = strokes[stroke + 1].parts.front().front() - end;
+    if (length(heading) < 1e-9 || length(toNext) < 1e-9)
+        return {};
+    const double cross = heading.x() * toNext.y() - heading.y() * toNext.x();
+    const double dot = heading.x() * toNext.x() + heading.y() * toNext.y();
+    const double bend = std::abs(std::atan2(cross, dot)) * 180 / M_PI;
+    if (bend < 45 || bend > 150)
+        return {};
+    const double angle = std::atan2(toNext.y(), toNext.x()) + turn * M_PI / 180;
+    const double reach = std::min(totalLength(dense) * fraction, kLongestHook);
+    line << end + QPointF(std::cos(angle), std::sin(angle)) * reach;
+    return strokes;
+}
+
+QList<ModelStroke> moved(QList<ModelStroke> strokes, int stroke, QPointF by)
+{
+    for (Polyline &part : strokes[stroke].parts) {
+        for (QPointF &p : part)
+            p += by;
+    }
     return strokes;
 }
 

@@ -27,6 +27,8 @@ struct Perturbation
     bool unevenSpacing = false; // the pen's speed varies: points 0.5 to 6 units apart
     int padMin = 100;           // pad side in pixels; points are whole pixels
     int padMax = 100;
+    // The shift ranges as far as the kana, at its size, stays on the pad (`shift` unused).
+    bool anywhere = false;
 };
 
 class DrawingMaker
@@ -47,7 +49,7 @@ private:
     std::mt19937 m_random;
 };
 
-// The common changes to a kana's strokes, for the cases that must fail.
+// The common changes to a kana's strokes: the faults, and the hand's own ways.
 namespace StrokeEdits {
 QList<ModelStroke> reversed(QList<ModelStroke> strokes, int stroke);
 QList<ModelStroke> swapped(QList<ModelStroke> strokes, int first); // first and first + 1
@@ -58,4 +60,11 @@ ModelStroke line(QPointF start, QPointF end, double bow);
 QList<ModelStroke> joined(QList<ModelStroke> strokes, int first);
 // Stroke `stroke` written in two goes, lifted at `at` (a fraction of its points).
 QList<ModelStroke> split(QList<ModelStroke> strokes, int stroke, double at);
+// Stroke `stroke` ending in a short hook towards where the next stroke starts, of
+// `fraction` of its length (12 units at most), turned `turn` degrees off that way; empty when the
+// stroke is the last, not a plain line, or the next start lies too nearly
+// straight on or straight back (no hand hooks there).
+QList<ModelStroke> hooked(QList<ModelStroke> strokes, int stroke, double fraction, double turn);
+// Stroke `stroke` moved by `by`.
+QList<ModelStroke> moved(QList<ModelStroke> strokes, int stroke, QPointF by);
 } // namespace StrokeEdits

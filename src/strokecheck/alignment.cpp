@@ -1,5 +1,7 @@
 #include "strokecheck/alignment.h"
 
+#include "strokecheck/end_hook.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -16,6 +18,9 @@ DrawnSet::DrawnSet(const QList<Polyline> &strokes, const Similarity &toBox)
         inBox << line;
         m_single << resample(line, true);
         m_closed << isClosed(line);
+        const EndHook hook = findEndHook(line);
+        m_unhooked << (hook.found ? resample(hook.kept, true) : Curve{});
+        m_hooks << (hook.found ? hook.turn : QPointF());
     }
     const int n = size();
     for (int count = 2; count <= kMaxSplit; ++count) {
@@ -61,9 +66,29 @@ PairTable::PairTable(const KanaModel &model, const DrawnSet &drawn, int count,
 {
 }
 
-Curve PairTable::drawnCurve(int drawn, int count) const
+PairTable::PairTable(const KanaModel &model, const DrawnSet &drawn, int count, const Limits &limits,
+                     ShapeMemo *shapes)
+    : PairTable(model, drawn, count, Similarity{}, limits, shapes)
 {
-    return mapped(*m_drawn.run(drawn, count), m_fit);
+    m_ownFrames = true;
+}
+
+Similarity ownFrame(const Curve &drawn, const Curve &model)
+{
+    const double scale = drawn.radius > 1e-6
+                             ? std::clamp(model.radius / drawn.radius, kMinFitScale, kMaxFitScale)
+                             : 1.0;
+    return {scale, model.centroid - drawn.centroid * scale};
+}
+
+Similarity PairTable::frameFor(int drawn, int count, int unit, int units) const
+{
+    return m_ownFrames ? ownFrame(*m_drawn.run(drawn, count), unitCurve(unit, units)) : m_fit;
+}
+
+Curve PairTable::drawnCurve(int drawn, int count, int unit, int units) const
+{
+    return mapped(*m_drawn.run(drawn, count), frameFor(drawn, count, unit, units));
 }
 
 const Curve &PairTable::unitCurve(int unit, int units) const
@@ -91,20 +116,20 @@ const PairScore &PairTable::cell(std::vector<Cell> &cells, size_t index, int dra
 
 PairScore PairTable::score(int drawn, int drawnRun, int unit, int units)
 {
-    const Curve line = drawnCurve(drawn, drawnRun);
+    const Similarity frame = frameFor(drawn, drawnRun, unit, units);
+    const Curve line = mapped(*m_drawn.run(drawn, drawnRun), frame);
     if (drawnRun > 1) {
         // Written in more than one go: each go starts close to where the last one ended.
         const double allowed = 4 + 0.1 * unitCurve(unit, units).length;
         for (int d = drawn; d + 1 < drawn + drawnRun; ++d) {
             const QPointF gap =
                 (m_drawn.stroke(d + 1).points.front() - m_drawn.stroke(d).points.back()) *
-                m_fit.scale;
+                frame.scale;
             if (std::hypot(gap.x(), gap.y()) > allowed)
                 return PairScore{};
         }
     }
     const ModelUnit &model = m_model.units()[unit];
-    const bool ring = units == 1 && model.ring;
     auto memo = [&](int variant) {
         return m_shapes ? m_shapes->at(drawn, drawnRun, unit, units, variant) : nullptr;
     };
@@ -114,6 +139,48 @@ PairScore PairTable::score(int drawn, int drawnRun, int unit, int units)
     const StrokeKind kind = m_model.strokes()[model.stroke].kind;
     if (kind != StrokeKind::Line && m_model.units()[unit + units - 1].stroke == model.stroke)
         limits.position *= kMarkPlace;
+    PairScore best = scoreLine(line, unit, units, limits, memo);
+    // Ended in a hook towards the next stroke: the line is also taken without it.
+    if (drawnRun == 1 && units == 1 && hooksTowardsNext(drawn, unit)) {
+        const Curve &kept = *m_drawn.unhooked(drawn);
+        const Similarity keptFrame = m_ownFrames ? ownFrame(kept, model.curve) : m_fit;
+        PairScore unhooked =
+            scoreLine(mapped(kept, keptFrame), unit, units, limits, [](int) { return nullptr; });
+        if (!unhooked.reversed && unhooked.error < best.error) {
+            best = unhooked;
+            best.unhooked = true;
+        }
+    }
+    // A line written in more than one go is called so only when the goes make
+    // the line well.
+    if (drawnRun > 1 && best.quality != Quality::Good)
+        return PairScore{};
+    return best;
+}
+
+bool PairTable::hooksTowardsNext(int drawn, int unit) const
+{
+    const ModelUnit &model = m_model.units()[unit];
+    const QList<ModelStroke> &strokes = m_model.strokes();
+    if (!m_drawn.unhooked(drawn) || model.ring || strokes[model.stroke].kind != StrokeKind::Line ||
+        model.stroke + 1 >= strokes.size())
+        return false;
+    const QPointF towards =
+        strokes[model.stroke + 1].parts.front().front() - model.curve.points.back();
+    const QPointF hook = m_drawn.hook(drawn);
+    const double reach = std::hypot(towards.x(), towards.y());
+    const double size = std::hypot(hook.x(), hook.y());
+    if (reach < kHookReach || size <= 0)
+        return false;
+    // Within 60° of the way to the next stroke.
+    return (towards.x() * hook.x() + towards.y() * hook.y()) / (reach * size) >= 0.5;
+}
+
+PairScore PairTable::scoreLine(const Curve &line, int unit, int units, const Limits &limits,
+                               const std::function<double *(int)> &memo) const
+{
+    const ModelUnit &model = m_model.units()[unit];
+    const bool ring = units == 1 && model.ring;
     PairScore best = scorePair(line, unitCurve(unit, units), ring, limits, memo(0));
     // Ended early or late: the line is also compared with the model's line cut
     // or carried on to match, and taken as such when that fits right.
@@ -138,10 +205,6 @@ PairScore PairTable::score(int drawn, int drawnRun, int unit, int units)
             }
         }
     }
-    // A line written in more than one go is called so only when the goes make
-    // the line well.
-    if (drawnRun > 1 && best.quality != Quality::Good)
-        return PairScore{};
     return best;
 }
 

@@ -5,9 +5,8 @@
 using namespace StrokeGeometry;
 
 namespace {
-constexpr double kMinScale = 0.5;
-constexpr double kMaxScale = 2.0;
-// One recognised stroke says little about the size of the whole kana.
+// One recognised stroke says little about the size of the whole kana: taken
+// near the size of the frame the fit started from, unless `wideForOne`.
 constexpr double kMinScaleOnePair = 0.8;
 constexpr double kMaxScaleOnePair = 1.25;
 constexpr int kFitRounds = 3;
@@ -26,8 +25,18 @@ Similarity boundsFit(const KanaModel &model, const DrawnSet &drawn, int count)
         return {};
     const double scale =
         std::clamp((target.width() + target.height()) / (bounds.width() + bounds.height()),
-                   kMinScale, kMaxScale);
+                   kMinFitScale, kMaxFitScale);
     return {scale, target.center() - bounds.center() * scale};
+}
+
+// The size one stroke's fit is held near: the pad's, unless the frame it
+// started from says the kana is written clearly smaller or larger (by half
+// as much again).
+constexpr double kClearlyOtherSize = 1.5;
+double nearSize(const Similarity &start)
+{
+    return start.scale < 1 / kClearlyOtherSize || start.scale > kClearlyOtherSize ? start.scale
+                                                                                  : 1.0;
 }
 
 struct Refit
@@ -36,7 +45,8 @@ struct Refit
     int pairs = 0;
 };
 
-Refit refit(const PairTable &table, const Alignment &alignment, const DrawnSet &drawn)
+Refit refit(const PairTable &table, const Alignment &alignment, const DrawnSet &drawn,
+            bool wideForOne = false, double nearScale = 1.0)
 {
     const KanaModel &model = table.model();
     struct Pair
@@ -48,7 +58,7 @@ Refit refit(const PairTable &table, const Alignment &alignment, const DrawnSet &
     auto add = [&](int first, int run, int unit, int units, const PairScore &score) {
         if (score.quality == Quality::Poor || (units == 1 && model.units()[unit].ring))
             return;
-        const Curve &line = *drawn.run(first, run);
+        const Curve &line = score.unhooked ? *drawn.unhooked(first) : *drawn.run(first, run);
         pairs << Pair{score.reversed ? reversed(line) : line,
                       &table.scoredCurve(unit, units, score)};
     };
@@ -70,9 +80,11 @@ Refit refit(const PairTable &table, const Alignment &alignment, const DrawnSet &
     }
     if (pairs.isEmpty())
         return {table.fit(), 0};
-    const bool wide = pairs.size() > 1 || model.units().size() == 1;
-    const double minScale = wide ? kMinScale : kMinScaleOnePair;
-    const double maxScale = wide ? kMaxScale : kMaxScaleOnePair;
+    const bool wide = pairs.size() > 1 || model.units().size() == 1 || wideForOne;
+    const double minScale =
+        wide ? kMinFitScale : std::max(kMinFitScale, kMinScaleOnePair * nearScale);
+    const double maxScale =
+        wide ? kMaxFitScale : std::min(kMaxFitScale, kMaxScaleOnePair * nearScale);
     // The size: the weighted median of what each pair says (big strokes
     // count more), so that one stroke drawn too long or short does not
     // resize the rest. The shift: least squares at that size.
@@ -180,6 +192,50 @@ int verdictRank(Verdict verdict)
 {
     return verdict == Verdict::Pass ? 0 : verdict == Verdict::PassWithNotes ? 1 : 2;
 }
+
+struct Frame
+{
+    Similarity fit;
+    int fitted = 0;        // pairs it rests on
+    bool allFound = false; // every stroke it was fitted to found right
+};
+
+// Every drawn stroke matched to a unit, right and the right way round.
+bool everyDrawnRight(const Alignment &alignment, int count)
+{
+    int found = 0;
+    for (const Step &step : alignment.steps) {
+        if (step.kind == Step::Missing)
+            continue;
+        if (step.kind != Step::Match || step.score.quality != Quality::Good || step.score.reversed)
+            return false;
+        ++found;
+    }
+    return found == count;
+}
+
+// The frame of the first `count` strokes of a drawing under way, refitted on
+// the pairs it finds: from the pad's square, or from each stroke's own frame
+// (then one stroke alone may set any size).
+Frame fitEarlier(const KanaModel &model, const DrawnSet &drawn, int count, bool ownStart,
+                 const Limits &limits, ShapeMemo &shapes)
+{
+    Frame frame;
+    for (int round = 0; round < kFitRounds; ++round) {
+        PairTable table = ownStart && round == 0
+                              ? PairTable(model, drawn, count, limits, &shapes)
+                              : PairTable(model, drawn, count, frame.fit,
+                                          loosened(limits, frame.fitted), &shapes);
+        const Alignment alignment = alignInOrder(table, true);
+        frame.allFound = everyDrawnRight(alignment, count);
+        const Refit next = refit(table, alignment, drawn, ownStart);
+        if (next.pairs == 0)
+            break;
+        frame.fit = next.fit;
+        frame.fitted = next.pairs;
+    }
+    return frame;
+}
 } // namespace
 
 ModelGrade gradeWhole(const KanaModel &model, const DrawnSet &drawn, const Limits &limits)
@@ -197,7 +253,9 @@ ModelGrade gradeWhole(const KanaModel &model, const DrawnSet &drawn, const Limit
         for (int round = 0;; ++round) {
             PairTable table(model, drawn, n, fit, limits, &shapes);
             Alignment alignment = alignInOrder(table, false);
-            const Refit next = round + 1 < kFitRounds ? refit(table, alignment, drawn) : Refit{};
+            const Refit next = round + 1 < kFitRounds
+                                   ? refit(table, alignment, drawn, false, nearSize(start))
+                                   : Refit{};
             if (next.pairs == 0) {
                 checkOrder(table, &alignment, false);
                 if (!best.model || alignment.cost < best.alignment.cost)
@@ -215,24 +273,39 @@ ModelGrade gradeWhole(const KanaModel &model, const DrawnSet &drawn, const Limit
 ModelGrade gradeUnderWay(const KanaModel &model, const DrawnSet &drawn, int count,
                          const Limits &limits)
 {
-    Similarity fit;
-    int fitted = 0;
     ShapeMemo shapes(model, drawn);
-    for (int round = 0; count > 1 && round < kFitRounds; ++round) {
-        PairTable table(model, drawn, count - 1, fit, loosened(limits, fitted), &shapes);
-        const Alignment alignment = alignInOrder(table, true);
-        const Refit next = refit(table, alignment, drawn);
-        if (next.pairs == 0)
-            break;
-        fit = next.fit;
-        fitted = next.pairs;
+    if (count <= 1) {
+        // Nothing says yet how large the learner writes, or where: the first
+        // stroke is judged by its shape and its direction alone.
+        PairTable table(model, drawn, count, limits, &shapes);
+        Alignment alignment = alignInOrder(table, true);
+        checkOrder(table, &alignment, true);
+        ModelGrade grade{&model, alignment, {}, 0, {}};
+        // The stroke's own size and place are all there is to lay the model on
+        // (the ghost of a stroke to follow), right or not.
+        for (const Step &step : alignment.steps) {
+            if (step.kind == Step::Match)
+                grade.fit = table.frameFor(step.drawn, 1, step.unit, 1);
+        }
+        grade.check = judge(model, alignment, drawn, count);
+        return grade;
     }
-    PairTable table(model, drawn, count, fit, loosened(limits, fitted), &shapes);
-    Alignment alignment = alignInOrder(table, true);
-    checkOrder(table, &alignment, true);
-    ModelGrade grade{&model, alignment, fit, fitted, {}};
-    grade.check = judge(model, alignment, drawn, count);
-    return grade;
+    // The frame is fitted to the strokes before the last: from the pad's
+    // square, and when that does not find each of them right, also from each
+    // stroke's own frame (a kana written small or far from the middle).
+    QList<Frame> frames{fitEarlier(model, drawn, count - 1, false, limits, shapes)};
+    if (!frames.front().allFound)
+        frames << fitEarlier(model, drawn, count - 1, true, limits, shapes);
+    ModelGrade best;
+    for (const Frame &frame : frames) {
+        PairTable table(model, drawn, count, frame.fit, loosened(limits, frame.fitted), &shapes);
+        Alignment alignment = alignInOrder(table, true);
+        checkOrder(table, &alignment, true);
+        if (!best.model || alignment.cost < best.alignment.cost)
+            best = ModelGrade{&model, alignment, frame.fit, frame.fitted, {}};
+    }
+    best.check = judge(model, best.alignment, drawn, count);
+    return best;
 }
 
 DrawingCheck judge(const KanaModel &model, const Alignment &alignment, const DrawnSet &drawn,

@@ -19,7 +19,8 @@ ModelGrade gradeWhole(const KanaModel &model, const DrawnSet &drawn, const Limit
 
 // The first `count` strokes of a drawing under way: the frame is fitted to
 // the strokes before the last, the last is judged in it, and strokes the
-// learner has not reached yet are not missing.
+// learner has not reached yet are not missing. A first stroke alone is
+// judged in its own frame: by its shape and direction.
 ModelGrade gradeUnderWay(const KanaModel &model, const DrawnSet &drawn, int count,
                          const Limits &limits);
 

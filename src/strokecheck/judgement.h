@@ -64,6 +64,7 @@ struct StrokeJudgement
     int other = -1;   // Joined: the stroke it was joined with; OutOfOrder: the stroke due instead
     QList<Polyline> model; // this stroke of the model in the pad's coordinates (a ghost)
     QLineF arrow;          // its writing direction at its start, pad coordinates
+    QString note;          // the learner's note on this stroke's mark; empty when right
 };
 
 // One stroke the learner drew.
@@ -97,8 +98,12 @@ struct StrokeCheck
     int due = -1;           // the stroke that was due (0-based), −1 when every stroke was drawn
     bool done = false;      // every stroke of the kana has now been drawn
     bool firstTick = false; // the voicing mark's first tick: its second is still to come
-    QString text;           // "Stroke 2 of 3 — right", "Done — あ written right", …
-    DrawingCheck sofar;     // the drawing so far; its model strokes give the ghost and arrows
+    // Earlier strokes the frame rests on; 0: nothing says yet how large the
+    // learner writes or where, and the stroke was judged by its shape and
+    // direction alone.
+    int fitted = 0;
+    QString text;       // "Stroke 2 of 3 — right", "Done — あ written right", …
+    DrawingCheck sofar; // the drawing so far; its model strokes give the ghost and arrows
 
     // The stroke that was due, in the pad's coordinates: the grey ghost.
     QList<Polyline> ghost() const

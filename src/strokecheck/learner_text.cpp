@@ -128,6 +128,28 @@ QString startWord(const ModelStroke &stroke)
     return vertical + ' ' + horizontal;
 }
 
+void addNotes(DrawingCheck *check, const KanaModel &model)
+{
+    for (int s = 0; s < check->strokes.size(); ++s)
+        check->strokes[s].note = faultText(check->strokes[s], s, model);
+}
+
+QString closing(const DrawingCheck &check)
+{
+    if (check.verdict != Verdict::Fail)
+        return QStringLiteral("Done — %1 written right").arg(check.kana);
+    int right = 0;
+    for (const StrokeJudgement &j : check.strokes)
+        right += isRight(j.mark) ? 1 : 0;
+    // Every stroke right in the end, with a stroke too many on the pad.
+    if (right == check.strokes.size())
+        return QStringLiteral("Done — %1, with a stroke too many").arg(check.kana);
+    return QStringLiteral("Done — %1: %2 of %3 strokes right")
+        .arg(check.kana)
+        .arg(right)
+        .arg(check.strokes.size());
+}
+
 QString forStroke(const StrokeCheck &check, const KanaModel &model)
 {
     const int total = int(model.strokes().size());
@@ -136,20 +158,8 @@ QString forStroke(const StrokeCheck &check, const KanaModel &model)
     switch (check.mark) {
     case Mark::Right:
     case Mark::RightWithNote:
-        if (check.done && check.sofar.verdict != Verdict::Fail)
-            return QStringLiteral("Done — %1 written right").arg(model.kana());
-        if (check.done) {
-            int right = 0;
-            for (const StrokeJudgement &j : check.sofar.strokes)
-                right += isRight(j.mark) ? 1 : 0;
-            // Every stroke right in the end, with a stroke too many on the pad.
-            if (right == total)
-                return QStringLiteral("Done — %1, with a stroke too many").arg(model.kana());
-            return QStringLiteral("Done — %1: %2 of %3 strokes right")
-                .arg(model.kana())
-                .arg(right)
-                .arg(total);
-        }
+        if (check.done)
+            return closing(check.sofar);
         if (check.firstTick)
             return of + QStringLiteral(" — now the second tick");
         if (check.mark == Mark::RightWithNote)

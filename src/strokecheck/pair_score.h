@@ -40,6 +40,7 @@ struct PairScore
     double lengthError = 0; // the length's fault as a multiple of its allowance
     QPointF offset;         // centre of the drawn line less centre of the model's
     int variant = 0;        // 0: the model's line as it is; v: its end variant v − 1
+    bool unhooked = false;  // taken without the hook the drawn line ends in
 
     bool usable() const { return cost < 1e8; }
     // Quality and cost from the error.

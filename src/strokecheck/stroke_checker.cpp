@@ -166,6 +166,7 @@ DrawingCheck StrokeChecker::checkDrawing(const QList<Polyline> &strokes, const Q
     DrawingCheck check = best.check;
     placeModel(&check, *best.model, toBox.then(best.fit));
     check.text = LearnerText::forDrawing(check, *best.model);
+    LearnerText::addNotes(&check, *best.model);
     return check;
 }
 
@@ -181,6 +182,7 @@ StrokeCheck StrokeChecker::checkLastStroke(const QList<Polyline> &strokes, const
     const Limits limits = Limits::forLeniency(m_leniency);
     const KanaModel *bestModel = nullptr;
     Similarity bestFit;
+    int bestFitted = 0;
     for (const KanaModel *model : models) {
         const ModelGrade grade = gradeUnderWay(*model, drawn, drawn.size(), limits);
         StrokeCheck check = strokes.isEmpty() ? StrokeCheck{} : lastStroke(grade, drawn.size());
@@ -195,10 +197,13 @@ StrokeCheck StrokeChecker::checkLastStroke(const QList<Polyline> &strokes, const
             best = check;
             bestModel = model;
             bestFit = grade.fit;
+            bestFitted = grade.fitted;
         }
     }
     placeModel(&best.sofar, *bestModel, toBox.then(bestFit));
     best.sofar.text = LearnerText::forDrawing(best.sofar, *bestModel);
+    LearnerText::addNotes(&best.sofar, *bestModel);
+    best.fitted = bestFitted;
     if (!strokes.isEmpty())
         best.text = LearnerText::forStroke(best, *bestModel);
     return best;

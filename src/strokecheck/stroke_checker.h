@@ -32,8 +32,10 @@ public:
                               Syllabary syllabary, const QString &romaji) const;
 
     // The pad: the last of `strokes` judged after the ones before it. The
-    // first stroke is judged in the box with a generous allowance for place
-    // and size; later ones in the frame fitted to the strokes before them.
+    // first stroke is judged by its shape and direction alone (nothing says
+    // yet how large the learner writes, or where); later ones in the frame
+    // fitted to the strokes before them (StrokeCheck::fitted). PadCheck keeps
+    // the pad's marks from one stroke to the next.
     StrokeCheck checkLastStroke(const QList<Polyline> &strokes, const QRectF &box,
                                 Syllabary syllabary, const QString &romaji) const;
 

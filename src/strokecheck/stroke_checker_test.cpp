@@ -43,6 +43,45 @@ QString inPad(const QString &drawing, double scale, double dx, double dy)
     }
     return strokes.join(QStringLiteral(" | "));
 }
+
+const KanaModel &model(const QString &key, const QString &font)
+{
+    for (const KanaModel *m :
+         StrokeTemplates::builtIn().models(syllabaryOfKey(key), romajiOfKey(key))) {
+        if (m->font() == font)
+            return *m;
+    }
+    qFatal("no model for %s in %s", qPrintable(key), qPrintable(font));
+}
+
+// A font's strokes as a learner writes them: `scale` of the box, moved by
+// `at`, stroke `hook` (0-based; −1 for none) ending in a hook of a fifth of
+// its length (12 units at most: a hand hooks a long stroke no further)
+// towards the next stroke's start.
+QList<Polyline> written(const QString &key, const QString &font, double scale, QPointF at,
+                        int hook = -1)
+{
+    QList<ModelStroke> strokes = model(key, font).strokes();
+    if (hook >= 0) {
+        Polyline &line = strokes[hook].parts.front();
+        double length = 0;
+        for (qsizetype i = 1; i < line.size(); ++i)
+            length += QLineF(line[i - 1], line[i]).length();
+        QLineF towards(line.back(), strokes[hook + 1].parts.front().front());
+        towards.setLength(std::min(length / 5, 12.0));
+        line << towards.p2();
+    }
+    QList<Polyline> out;
+    for (const ModelStroke &stroke : strokes) {
+        for (const Polyline &part : stroke.parts) {
+            Polyline line;
+            for (const QPointF &p : part)
+                line << at + p * scale;
+            out << line;
+        }
+    }
+    return out;
+}
 } // namespace
 
 class StrokeCheckerTest : public QObject
@@ -56,6 +95,8 @@ private slots:
     void leniency();
     void strokeByStroke_data();
     void strokeByStroke();
+    void smallOrHooked_data();
+    void smallOrHooked();
     void ghostIsTheDueStrokeInThePadsFrame();
     void reversedStrokeArrowPointsTheRightWay();
     void emptyPad();
@@ -255,6 +296,83 @@ void StrokeCheckerTest::strokeByStroke()
     QCOMPARE(gotTexts.join(QStringLiteral(" / ")), texts);
     QCOMPARE(gotMarks.join(' '), marks);
     QCOMPARE(gotDone.join(' '), done);
+}
+
+void StrokeCheckerTest::smallOrHooked_data()
+{
+    // On the study window's 180 × 150 pad, whose square is 150 units wide:
+    // scale 0.6 of it is 0.9 pixels to a unit of the stroke data.
+    QTest::addColumn<QString>("kana");
+    QTest::addColumn<QString>("font");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QPointF>("at");
+    QTest::addColumn<int>("hook");
+    QTest::newRow("ふ 0.7 lower right") << "h:FU"
+                                        << "klee" << 1.05 << QPointF(72, 45) << -1;
+    QTest::newRow("ふ 0.5 top left") << "h:FU"
+                                     << "noto" << 0.75 << QPointF(0, 0) << -1;
+    QTest::newRow("あ 0.45 lower right") << "h:A"
+                                         << "noto" << 0.68 << QPointF(105, 80) << -1;
+    QTest::newRow("か 0.5 top right") << "h:KA"
+                                      << "klee" << 0.75 << QPointF(100, 2) << -1;
+    QTest::newRow("ぺ 0.4 lower left") << "h:PE"
+                                       << "klee" << 0.6 << QPointF(2, 85) << -1;
+    QTest::newRow("ピ 0.4 middle") << "k:PI"
+                                   << "noto" << 0.6 << QPointF(60, 45) << -1;
+    QTest::newRow("う hooked 1") << "h:U"
+                                 << "klee" << 1.2 << QPointF(30, 10) << 0;
+    QTest::newRow("え hooked 1") << "h:E"
+                                 << "noto" << 1.2 << QPointF(30, 10) << 0;
+    QTest::newRow("た hooked 3") << "h:TA"
+                                 << "klee" << 1.2 << QPointF(30, 10) << 2;
+    QTest::newRow("に hooked 2") << "h:NI"
+                                 << "noto" << 1.2 << QPointF(30, 10) << 1;
+    QTest::newRow("ざ hooked 2") << "h:ZA"
+                                 << "klee" << 1.2 << QPointF(30, 10) << 1;
+    QTest::newRow("だ hooked 3") << "h:DA"
+                                 << "noto" << 1.2 << QPointF(30, 10) << 2;
+    QTest::newRow("あ hooked 2") << "h:A"
+                                 << "klee" << 1.2 << QPointF(30, 10) << 1;
+    QTest::newRow("お hooked 2") << "h:O"
+                                 << "noto" << 1.2 << QPointF(30, 10) << 1;
+    QTest::newRow("か hooked 1") << "h:KA"
+                                 << "noto" << 1.2 << QPointF(30, 10) << 0;
+    QTest::newRow("き hooked 1") << "h:KI"
+                                 << "klee" << 1.2 << QPointF(30, 10) << 0;
+    QTest::newRow("が hooked 1") << "h:GA"
+                                 << "klee" << 1.2 << QPointF(30, 10) << 0;
+    QTest::newRow("ぐ hooked 1") << "h:GU"
+                                 << "noto" << 1.2 << QPointF(30, 10) << 0;
+    QTest::newRow("ヲ hooked 2") << "k:WO"
+                                 << "noto" << 1.2 << QPointF(30, 10) << 1;
+    QTest::newRow("た small, hooked 3") << "h:TA"
+                                        << "noto" << 0.7 << QPointF(90, 70) << 2;
+}
+
+// Written small anywhere on the pad, or with the hooks of handwriting: the
+// kana passes, and on the pad every stroke is right as it comes.
+void StrokeCheckerTest::smallOrHooked()
+{
+    QFETCH(QString, kana);
+    QFETCH(QString, font);
+    QFETCH(double, scale);
+    QFETCH(QPointF, at);
+    QFETCH(int, hook);
+    const StrokeChecker checker;
+    const QRectF pad(0, 0, 180, 150);
+    const QList<Polyline> strokes = written(kana, font, scale, at, hook);
+    const DrawingCheck whole =
+        checker.checkDrawing(strokes, pad, syllabaryOfKey(kana), romajiOfKey(kana));
+    QVERIFY2(whole.verdict != Verdict::Fail, qPrintable(whole.text));
+    QStringList notes;
+    bool allRight = true;
+    for (int k = 1; k <= strokes.size(); ++k) {
+        const StrokeCheck check = checker.checkLastStroke(strokes.mid(0, k), pad,
+                                                          syllabaryOfKey(kana), romajiOfKey(kana));
+        notes << check.text;
+        allRight = allRight && isRight(check.mark);
+    }
+    QVERIFY2(allRight, qPrintable(notes.join(QStringLiteral(" / "))));
 }
 
 void StrokeCheckerTest::ghostIsTheDueStrokeInThePadsFrame()

@@ -6,6 +6,7 @@
 #include "platform/widgets/form_parts.h"
 #include "platform/widgets/slide_bar.h"
 #include "platform/widgets/window_placement.h"
+#include "strokecheck/pad_check.h"
 #include "strokecheck/stroke_checker.h"
 #include "study/settings_store.h"
 #include "study/tool_image.h"

@@ -25,6 +25,7 @@ class QPushButton;
 class QToolButton;
 class KanaDisplay;
 class PracticePad;
+class PadCheck;
 class StrokeChecker;
 class TAHMLed;
 class TSlideBar;
@@ -215,8 +216,8 @@ private:
     // Made at its first use: the stroke data is read then, not at start-up.
     std::unique_ptr<StrokeChecker> m_strokeChecker;
     const StrokeChecker &strokeChecker();
-    QList<QColor>
-        m_strokeColours;   // the pad's strokes judged so far, in the colours they were given
+    std::unique_ptr<PadCheck> m_padCheck; // the marks of the pad's strokes judged so far
+    PadCheck &padCheck();
     QString m_checkedKana; // the kana the pad's strokes are judged against
 
     // Controls, named as the window's layout names them.

@@ -2,6 +2,7 @@
 #include "study/main_form.h"
 
 #include "platform/widgets/slide_bar.h"
+#include "strokecheck/pad_check.h"
 #include "widgets/practice_pad.h"
 
 #include <QPushButton>
@@ -47,7 +48,7 @@ void TForm1::Image3Click()
 void TForm1::wipePad()
 {
     PaintBoxdrawpad->wipe();
-    m_strokeColours.clear();
+    padCheck().clear();
     setStrokeNote(QString(), QColor());
 }
 

@@ -1,8 +1,9 @@
 // The stroke check on the practice pad: each stroke judged when the button
-// comes up, against the kana on display; the strokes coloured by their marks
-// and a one-line note beside the pad.
+// comes up, against the kana on display (PadCheck); the strokes coloured by
+// their marks and a one-line note beside the pad.
 #include "study/main_form.h"
 
+#include "strokecheck/pad_check.h"
 #include "strokecheck/stroke_checker.h"
 #include "widgets/practice_pad.h"
 #include "widgets/stroke_marks.h"
@@ -34,7 +35,7 @@ void TForm1::CheckMyStrokes1Click()
     // is on the pad stays, in black.
     PaintBoxdrawpad->clearMarks();
     PaintBoxdrawpad->clearStrokes();
-    m_strokeColours.clear();
+    padCheck().clear();
     setStrokeNote(QString(), QColor());
 }
 
@@ -60,14 +61,21 @@ void TForm1::resetStrokeCheck()
     // Strokes written for another kana are not judged against this one.
     PaintBoxdrawpad->clearMarks();
     PaintBoxdrawpad->clearStrokes();
-    m_strokeColours.clear();
+    padCheck().clear();
     setStrokeNote(QString(), QColor());
+}
+
+PadCheck &TForm1::padCheck()
+{
+    if (!m_padCheck)
+        m_padCheck = std::make_unique<PadCheck>();
+    return *m_padCheck;
 }
 
 void TForm1::judgeLastStroke()
 {
     const QList<DrawnStroke> &drawn = PaintBoxdrawpad->strokes();
-    if (!m_state.checkStrokes || drawn.size() <= m_strokeColours.size())
+    if (!m_state.checkStrokes || drawn.size() <= padCheck().marks().size())
         return;
     const QString romaji = ResourceNames::text(KanaCatalogue::romaji(m_state.cell()));
     if (!strokeChecker().knows(m_state.syllabary, romaji))
@@ -75,15 +83,11 @@ void TForm1::judgeLastStroke()
     QList<Polyline> strokes;
     for (const DrawnStroke &stroke : drawn)
         strokes << stroke.points;
-    const StrokeCheck check = strokeChecker().checkLastStroke(
-        strokes, QRectF(PaintBoxdrawpad->rect()), m_state.syllabary, romaji);
-    // Strokes left unjudged keep their black.
-    QList<QColor> earlier = m_strokeColours;
-    while (earlier.size() < drawn.size() - 1)
-        earlier << QColor(Qt::black);
-    PaintBoxdrawpad->showMarks(StrokeMarks::forLastStroke(check, earlier));
-    m_strokeColours = PaintBoxdrawpad->marks().strokeColours;
-    setStrokeNote(check.text, StrokeMarks::noteColour(check.mark));
+    PadCheck &pad = padCheck();
+    pad.judgeLast(strokeChecker(), strokes, QRectF(PaintBoxdrawpad->rect()), m_state.syllabary,
+                  romaji);
+    PaintBoxdrawpad->showMarks(StrokeMarks::forPad(pad));
+    setStrokeNote(pad.note(), StrokeMarks::noteColour(pad.tone()));
 }
 
 void TForm1::setStrokeNote(const QString &text, const QColor &colour)

@@ -1,6 +1,7 @@
 // The stroke check on the study window's pad: strokes recoloured by their
 // marks and the note beside the pad, on fixed recorded strokes; the pad as
 // before with the check off; wiping and selecting another kana.
+#include "strokecheck/stroke_templates.h"
 #include "study/testing/study_fixture.h"
 #include "widgets/practice_pad.h"
 #include "widgets/stroke_marks.h"
@@ -52,6 +53,42 @@ QString note(TForm1 &form)
     return form.findChild<QLabel *>(QStringLiteral("LabelStrokeNote"))->text();
 }
 
+// A font's strokes of a kana, `scale` pixels to a unit of the stroke data,
+// the box's top left at `at`, in whole pixels.
+QStringList fromModel(Syllabary syllabary, const QString &romaji, const QString &font, double scale,
+                      QPoint at)
+{
+    QStringList strokes;
+    for (const KanaModel *m : StrokeTemplates::builtIn().models(syllabary, romaji)) {
+        if (m->font() != font)
+            continue;
+        for (const ModelStroke &stroke : m->strokes()) {
+            for (const Polyline &part : stroke.parts) {
+                QStringList points;
+                for (const QPointF &p : part) {
+                    const QPoint pixel = at + (p * scale).toPoint();
+                    points << QStringLiteral("%1,%2").arg(pixel.x()).arg(pixel.y());
+                }
+                strokes << points.join(' ');
+            }
+        }
+    }
+    return strokes;
+}
+
+QPointF centreOfColour(const QImage &surface, const QColor &colour)
+{
+    QPointF centre;
+    int n = 0;
+    for (int y = 0; y < surface.height(); ++y)
+        for (int x = 0; x < surface.width(); ++x)
+            if (surface.pixelColor(x, y) == colour) {
+                centre += QPointF(x, y);
+                ++n;
+            }
+    return n ? centre / n : QPointF(-1, -1);
+}
+
 // Through the pad's handlers, as the mouse reports them.
 void draw(TForm1 &form, const QString &stroke)
 {
@@ -62,15 +99,19 @@ void draw(TForm1 &form, const QString &stroke)
     form.PaintBoxdrawpadMouseUp();
 }
 
-// The colour the stroke shows: at the middle of its longest segment.
+// The colour the stroke shows: the most common at the middles of its
+// segments (a stroke drawn later may cross it at one or two).
 QColor colourOf(const QImage &surface, const QString &stroke)
 {
     const QList<QPoint> at = points(stroke);
-    qsizetype longest = 1;
+    QHash<QRgb, int> seen;
     for (qsizetype i = 1; i < at.size(); ++i)
-        if (QLineF(at[i - 1], at[i]).length() > QLineF(at[longest - 1], at[longest]).length())
-            longest = i;
-    return surface.pixelColor((at[longest - 1] + at[longest]) / 2);
+        ++seen[surface.pixel((at[i - 1] + at[i]) / 2)];
+    QRgb most = 0;
+    for (auto it = seen.cbegin(); it != seen.cend(); ++it)
+        if (!seen.contains(most) || it.value() > seen[most])
+            most = it.key();
+    return QColor::fromRgb(most);
 }
 
 int countNear(const QImage &surface, const QColor &colour, int tolerance = 0)
@@ -115,6 +156,8 @@ private slots:
     void marksAndNotes_data();
     void marksAndNotes();
     void realMouseOnThePad();
+    void smallKanaInTheCorner();
+    void ghostInTheLearnersSmallFrame();
     void offIsThePadAsBefore();
     void switchingTheCheck();
     void wipingClearsMarksAndNote_data();
@@ -132,30 +175,39 @@ void StrokeCheckPadTest::marksAndNotes_data()
     QTest::addColumn<QStringList>("colours"); // of each stroke: right, reversed, wrong
     QTest::addColumn<bool>("ghost");          // the due stroke shown faintly
     QTest::addColumn<bool>("arrow");          // the right direction shown
+    QTest::addColumn<QString>("tone"); // the note's colour: that of the last mark, or "failed"
 
     const GridCell a{1, 1};
     const GridCell ka{2, 1};
     QTest::newRow("right") << a << QStringList{kA1} << "Stroke 1 of 3 — right"
-                           << QStringList{"right"} << false << false;
+                           << QStringList{"right"} << false << false << "last";
     QTest::newRow("second right") << a << QStringList{kA1, kA2} << "Stroke 2 of 3 — right"
-                                  << QStringList{"right", "right"} << false << false;
+                                  << QStringList{"right", "right"} << false << false << "last";
     QTest::newRow("reversed") << a << QStringList{kA1, reversed(kA2)}
                               << "Stroke 2: start at the top" << QStringList{"right", "reversed"}
-                              << false << true;
+                              << false << true << "last";
     QTest::newRow("wrong") << a << QStringList{kA1, QStringLiteral("40,120 80,118 130,121")}
                            << "Stroke 2: not the right shape — follow the grey stroke"
-                           << QStringList{"right", "wrong"} << true << true;
+                           << QStringList{"right", "wrong"} << true << true << "last";
     QTest::newRow("out of order") << ka << QStringList{kKa1, kKa3}
                                   << "That was stroke 3; stroke 2 comes first"
-                                  << QStringList{"right", "wrong"} << true << true;
+                                  << QStringList{"right", "wrong"} << true << true << "last";
     QTest::newRow("done") << a << QStringList{kA1, kA2, kA3} << "Done — あ written right"
-                          << QStringList{"right", "right", "right"} << false << false;
+                          << QStringList{"right", "right", "right"} << false << false << "last";
     QTest::newRow("か done") << ka << QStringList{kKa1, kKa2, kKa3} << "Done — か written right"
-                             << QStringList{"right", "right", "right"} << false << false;
-    // An earlier stroke keeps the colour it was given.
+                             << QStringList{"right", "right", "right"} << false << false << "last";
+    // An earlier stroke keeps the colour it was given, and a reversed one its arrow.
     QTest::newRow("right after a reversed one")
         << a << QStringList{reversed(kA1), kA2} << "Stroke 2 of 3 — right"
-        << QStringList{"reversed", "right"} << false << false;
+        << QStringList{"reversed", "right"} << false << true << "last";
+    // Every stroke drawn, the kana not right: the marks and the count agree,
+    // and the note has a colour of its own.
+    QTest::newRow("あ strokes 1 and 2 swapped")
+        << a << QStringList{kA2, kA1, kA3} << "Done — あ: 1 of 3 strokes right"
+        << QStringList{"wrong", "wrong", "right"} << false << false << "failed";
+    QTest::newRow("reversed stroke's arrow kept to the end")
+        << a << QStringList{kA1, reversed(kA2), kA3} << "Done — あ: 2 of 3 strokes right"
+        << QStringList{"right", "reversed", "right"} << false << true << "failed";
 }
 
 void StrokeCheckPadTest::marksAndNotes()
@@ -166,6 +218,7 @@ void StrokeCheckPadTest::marksAndNotes()
     QFETCH(QStringList, colours);
     QFETCH(bool, ghost);
     QFETCH(bool, arrow);
+    QFETCH(QString, tone);
     StudyFixture f;
     TForm1 &form = f.start();
     f.select(cell);
@@ -185,13 +238,14 @@ void StrokeCheckPadTest::marksAndNotes()
     QCOMPARE(ghostPixels > 60, ghost);
     const QColor arrowColour = ghost ? StrokeMarks::kGhostArrow : StrokeMarks::kReversedArrow;
     QCOMPARE(countNear(surface, arrowColour, 30) > 5, arrow);
-    // The note in the colour of the last stroke's mark.
+    // The note in the colour of the last stroke's mark, or of a kana not written right.
     const QColor noteColour =
         form.findChild<QLabel *>("LabelStrokeNote")->palette().color(QPalette::WindowText);
     const Mark last = colours.last() == "right"      ? Mark::Right
                       : colours.last() == "reversed" ? Mark::Reversed
                                                      : Mark::WrongShape;
-    QCOMPARE(noteColour, StrokeMarks::noteColour(last));
+    QCOMPARE(noteColour,
+             StrokeMarks::noteColour(tone == "failed" ? NoteTone::Failed : toneOf(last)));
 }
 
 // The ghost lies where the learner's stroke 2 of か belongs, in their own
@@ -238,6 +292,52 @@ void StrokeCheckPadTest::realMouseOnThePad()
     expected /= m;
     QVERIFY2(QLineF(centre, expected).length() < 8,
              qPrintable(QStringLiteral("ghost at %1,%2").arg(centre.x()).arg(centre.y())));
+}
+
+// ふ written at 0.7 of the pad's height in its lower right: every stroke
+// right as it comes, none red at the end.
+void StrokeCheckPadTest::smallKanaInTheCorner()
+{
+    StudyFixture f;
+    TForm1 &form = f.start();
+    f.select({9, 3});
+    const QStringList strokes = fromModel(Syllabary::Hiragana, "FU", "klee", 1.05, QPoint(72, 45));
+    QCOMPARE(strokes.size(), 4);
+    QStringList notes;
+    for (const QString &stroke : strokes) {
+        draw(form, stroke);
+        notes << note(form);
+    }
+    QCOMPARE(notes.join(" / "), QStringLiteral("Stroke 1 of 4 — right / Stroke 2 of 4 — right / "
+                                               "Stroke 3 of 4 — right / Done — ふ written right"));
+    const QImage &surface = pad(form)->surface();
+    for (const QString &stroke : strokes)
+        QCOMPARE(colourOf(surface, stroke), StrokeMarks::strokeColour(Mark::Right));
+    QCOMPARE(countNear(surface, StrokeMarks::strokeColour(Mark::WrongShape)), 0);
+    QCOMPARE(countNear(surface, Qt::black), 0);
+}
+
+// か at half size in the top right, its second stroke a scribble: the stroke
+// to follow is drawn where, and as large as, the learner's own would be.
+void StrokeCheckPadTest::ghostInTheLearnersSmallFrame()
+{
+    StudyFixture f;
+    TForm1 &form = f.start();
+    f.select({2, 1});
+    const QStringList strokes = fromModel(Syllabary::Hiragana, "KA", "noto", 0.75, QPoint(100, 5));
+    draw(form, strokes[0]);
+    QCOMPARE(note(form), QStringLiteral("Stroke 1 of 3 — right"));
+    draw(form, QStringLiteral("120,40 150,45 120,50 150,55"));
+    QCOMPARE(note(form), QStringLiteral("Stroke 2: not the right shape — follow the grey stroke"));
+    PracticePad *p = pad(form);
+    const QPointF ghost = centreOfColour(p->surface(), PadMarks().ghostColour);
+    const QPointF due = centreOfColour(plainPad({strokes[1]}, 6), Qt::black);
+    QVERIFY2(QLineF(ghost, due).length() < 6,
+             qPrintable(QStringLiteral("ghost at %1,%2, due at %3,%4")
+                            .arg(ghost.x())
+                            .arg(ghost.y())
+                            .arg(due.x())
+                            .arg(due.y())));
 }
 
 void StrokeCheckPadTest::offIsThePadAsBefore()

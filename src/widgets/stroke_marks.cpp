@@ -25,25 +25,35 @@ QColor strokeColour(Mark mark)
     return mark == Mark::Reversed ? kReversed : kWrong;
 }
 
-QColor noteColour(Mark mark)
+QColor noteColour(NoteTone tone)
 {
     // Lighter shades: the note is read on navy.
-    if (isRight(mark))
+    switch (tone) {
+    case NoteTone::Right:
         return QColor(140, 235, 140);
-    return mark == Mark::Reversed ? QColor(255, 200, 90) : QColor(255, 140, 140);
+    case NoteTone::Reversed:
+        return QColor(255, 200, 90);
+    case NoteTone::Wrong:
+        return QColor(255, 140, 140);
+    case NoteTone::Failed:
+        return QColor(200, 175, 255);
+    case NoteTone::None:
+        break;
+    }
+    return QColor(Qt::white);
 }
 
-PadMarks forLastStroke(const StrokeCheck &check, const QList<QColor> &earlier)
+PadMarks forPad(const PadCheck &pad)
 {
     PadMarks marks;
-    marks.strokeColours = earlier;
-    marks.strokeColours << strokeColour(check.mark);
-    const bool known = check.stroke >= 0 && check.stroke < check.sofar.strokes.size();
-    if (check.mark == Mark::Reversed && known) {
-        marks.arrows << PadMarks::Arrow{check.sofar.strokes[check.stroke].arrow, kReversedArrow};
-    } else if (!isRight(check.mark) && check.due >= 0 && check.due < check.sofar.strokes.size()) {
-        addGhost(marks, check.sofar.strokes[check.due]);
+    for (const PadCheck::DrawnMark &drawn : pad.marks()) {
+        marks.strokeColours << (drawn.judged ? strokeColour(drawn.mark) : QColor(Qt::black));
+        if (drawn.judged && drawn.mark == Mark::Reversed && !drawn.arrow.isNull())
+            marks.arrows << PadMarks::Arrow{drawn.arrow, kReversedArrow};
     }
+    marks.ghost = pad.ghost();
+    for (const QLineF &arrow : pad.ghostArrows())
+        marks.arrows << PadMarks::Arrow{arrow, kGhostArrow};
     return marks;
 }
 
