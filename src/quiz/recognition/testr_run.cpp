@@ -80,12 +80,13 @@ void TFormRecognize::PresentQuestion()
     Panel1->setEnabled(true);
     m_asking = true;
     m_session.questionPut();
+    // The sound first: whatever it takes on its way is not the learner's time.
+    pronounce();
     if (CheckTimer->isChecked()) {
         // Each question has the full interval.
         TestTimer->setEnabled(false);
         TestTimer->setEnabled(true);
     }
-    pronounce();
 }
 
 void TFormRecognize::pronounce()
