@@ -248,7 +248,7 @@ void TFormDraw::SPStopClick()
 
 void TFormDraw::showStartStop(QPushButton *shown, QPushButton *hidden)
 {
-    const bool focused = hidden->hasFocus();
+    const bool focused = focusWidget() == hidden;
     shown->show();
     if (focused)
         shown->setFocus();

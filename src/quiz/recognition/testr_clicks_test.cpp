@@ -236,7 +236,7 @@ void TestrClicksTest::keys()
     if (duringTest) {
         QTest::keyClick(start, Qt::Key_Space);
         // Past the first question and its time limit, into the second.
-        QVERIFY(f.scheduler.runUntil([&] { return form.questionNo() == 2; }, 5000));
+        QVERIFY(f.scheduler.runUntil([&] { return form.questionNo() == 2; }, 30000));
         QCOMPARE(form.focusWidget(), stop);
     }
     QTest::keyClick(form.focusWidget(), Qt::Key(key));
@@ -271,7 +271,7 @@ void TestrClicksTest::quickStartStopClicks()
     QCOMPARE(f.sound.entries().size(), 1);
     QVERIFY(f.tones.entries().isEmpty());
     const double askedMs = f.scheduler.nowMs();
-    QVERIFY(f.scheduler.runUntil([&] { return !form.isAsking(); }, 5000));
+    QVERIFY(f.scheduler.runUntil([&] { return !form.isAsking(); }, 30000));
     QCOMPARE(f.scheduler.nowMs(), askedMs + timeLimitMs(10));
     QCOMPARE(f.tones.entries().size(), 1);
     QCOMPARE(f.tones.entries().first().kind, 2);

@@ -73,7 +73,7 @@ void TFormRecognize::showTestLayout()
         SBSound2->show();
     }
     // The focus stays on Start/Stop: Space or Return stops the test.
-    const bool focused = SPStart->hasFocus();
+    const bool focused = focusWidget() == SPStart;
     SPStop->show();
     if (focused)
         SPStop->setFocus();
@@ -94,7 +94,7 @@ void TFormRecognize::showOptionsLayout()
     // The speed slider is enabled even while the time limit is off.
     RxSLider2->setEnabled(true);
     RxSlider1->setEnabled(true);
-    const bool focused = SPStop->hasFocus();
+    const bool focused = focusWidget() == SPStop;
     SPStart->show();
     if (focused)
         SPStart->setFocus();
