@@ -7,10 +7,12 @@
 #include "quiz/drawing/answer_box.h"
 #include "quiz/drawing/testing/draw_fixture.h"
 #include "study/testing/study_fixture.h"
+#include "tables/table.h"
 #include "widgets/practice_pad.h"
 
 #include <QApplication>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 const QString kBuiltPacks = QStringLiteral(MIRAVEL_TEST_PACKS_DIR);
@@ -31,6 +33,7 @@ private slots:
     void drawingAnswer();
     void aboutAnimation();
     void padInkAtDeviceResolution();
+    void smallPictures();
 };
 
 void PictureScaleTest::studyDisplay()
@@ -91,6 +94,25 @@ void PictureScaleTest::padInkAtDeviceResolution()
     QVERIFY2(grey > 100, qPrintable(QString::number(grey)));
     // About 2 × 148 device pixels long and 4 wide.
     QVERIFY2(black > 800 && black < 1600, qPrintable(QString::number(black)));
+}
+
+// The row buttons' and the kana table's small pictures are the 2× ones,
+// never the plain ones scaled up.
+void PictureScaleTest::smallPictures()
+{
+    StudyFixture f;
+    f.services.packsDir = kBuiltPacks;
+    TForm1 &form = f.start();
+    auto *row = form.findChild<QToolButton *>(QStringLiteral("SpeedButton1"));
+    QVERIFY(row);
+    QCOMPARE(row->icon().pixmap(QSize(16, 16), 2.0).size(), QSize(32, 32));
+
+    TFormHiraganaTable table(form);
+    table.showModal();
+    auto *cell = table.findChild<QToolButton *>(QStringLiteral("SpeedButton1"));
+    QVERIFY(cell);
+    QCOMPARE(cell->icon().pixmap(QSize(24, 24), 2.0).size(), QSize(48, 48));
+    table.close();
 }
 
 int main(int argc, char *argv[])

@@ -69,7 +69,8 @@ void TFormRecognize::LoadCellImage(int cell, std::string_view romaji)
 {
     const Syllabary syllabary = hiraganaChosen() ? Syllabary::Hiragana : Syllabary::Katakana;
     // A picture that is missing leaves the cell blank; it still takes part.
-    m_cells[cell]->setPicture(builtInPicture(ResourceNames::kanaPicture(syllabary, romaji)));
+    m_cells[cell]->setPicture(builtInPicture(ResourceNames::kanaPicture(syllabary, romaji),
+                                             builtInPictureScale(devicePixelRatioF())));
 }
 
 void TFormRecognize::PresentQuestion()
