@@ -135,8 +135,11 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "sound_latency_bench: no voice.pack in %s\n", MIRAVEL_BENCH_PACKS_DIR);
         return 1;
     }
+    // Readied as the program readies them, two seconds after its start.
     QtSoundPlayer player;
     QtTones tones;
+    player.prepare();
+    tones.prepare();
     const QByteArray jingle = builtInSound(QStringLiteral("KRUSTY"));
     // The reference: the same pronunciation played by a new paplay stream.
     QTemporaryFile kaFile;
