@@ -37,8 +37,8 @@ else()
     endif()
 endif()
 # A program loads only the shared libraries it calls into: a helper program
-# started hundreds of times by a test does not map Qt Multimedia, the sound
-# libraries and Qt Network because a static library it links could.
+# started hundreds of times by a test does not map the sound libraries and
+# Qt Network because a static library it links could.
 add_link_options(LINKER:--as-needed)
 
 # A sanitized tree builds everything with AddressSanitizer and

@@ -11,9 +11,11 @@ set -euo pipefail
 
 build=(
     cmake ninja-build ccache g++ pkgconf
-    qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6multimedia6 qt6-qpa-plugins
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
     qt6-charts-dev libqt6charts6 libqt6opengl6-dev
     libgl-dev libsqlite3-dev libsndfile1-dev libfreetype-dev
+    # the sound output: a PulseAudio stream of its own for every sound
+    libpulse-dev
     # the icon, rendered from its SVG at build time
     qt6-svg-dev
     # the kana artwork, made at build time

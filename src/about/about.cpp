@@ -125,12 +125,13 @@ void TFORMabout::createLink(QWidget *client)
     UhwLabel1->setGeometry(125, 72, 179, 14);
     UhwLabel1->setSpacing(1);
     UhwLabel1->setCursor(Qt::PointingHandCursor);
-    // The address fits the label, shortened in the middle where it is long;
-    // the tooltip has all of it.
+    // A short name for the address (shortened in the middle should it not
+    // fit); the tooltip has all of it.
     const QString address = m_webAddress.toString();
     const QString margin = QStringLiteral("  ");
     const int room = UhwLabel1->width() - 2 * (UhwFont1->textWidth(margin, 1) + 1);
-    UhwLabel1->setText(margin + UhwFont1->elidedText(address, room, 1) + margin);
+    UhwLabel1->setText(margin + UhwFont1->elidedText(AboutTexts::linkName(m_webAddress), room, 1) +
+                       margin);
     UhwLabel1->setToolTip(address);
     UhwLabel1->setAccessibleName(address);
     connect(UhwLabel1, &TUhwLabel::clicked, this,

@@ -89,6 +89,8 @@ class AboutTest : public QObject
     Q_OBJECT
 
 private slots:
+    void linkName_data();
+    void linkName();
     void layout();
     void controls_data();
     void controls();
@@ -137,6 +139,7 @@ void AboutTest::layout()
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(link->toolTip(), AboutTexts::webAddress().toString());
     QVERIFY(link->text().startsWith("  ") && link->text().endsWith("  "));
+    QCOMPARE(link->text().trimmed(), AboutTexts::linkName(AboutTexts::webAddress()));
     QVERIFY(link->uhwFont().textWidth(link->text(), 1) <= 179);
     QCOMPARE(link->colours(), TUhwFont::Colours::Plain);
 
@@ -147,6 +150,25 @@ void AboutTest::layout()
     for (QWidget *child : gradient->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         QVERIFY2(QRect(0, 0, 345, 321).contains(child->geometry()),
                  qPrintable(child->objectName()));
+}
+
+void AboutTest::linkName_data()
+{
+    QTest::addColumn<QUrl>("address");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("the help page that comes with the program")
+        << QUrl::fromLocalFile(QStringLiteral("/usr/share/miravel/help/Miravel.html"))
+        << "Miravel Help";
+    QTest::newRow("a web page") << QUrl(QStringLiteral("https://www.miravel.org/kana/start.html"))
+                                << "www.miravel.org";
+}
+
+// The link reads as a name, never as a cut file address; the tooltip keeps the address.
+void AboutTest::linkName()
+{
+    QFETCH(QUrl, address);
+    QFETCH(QString, name);
+    QCOMPARE(AboutTexts::linkName(address), name);
 }
 
 void AboutTest::controls_data()

@@ -41,6 +41,13 @@ QString AboutTexts::email()
     return QStringLiteral(MIRAVEL_EMAIL);
 }
 
+QString AboutTexts::linkName(const QUrl &address)
+{
+    if (address.isLocalFile())
+        return QStringLiteral("Miravel Help");
+    return address.host().isEmpty() ? address.toString() : address.host();
+}
+
 QUrl AboutTexts::webAddress()
 {
     const QString configured = QStringLiteral(MIRAVEL_WEB_ADDRESS);

@@ -17,5 +17,8 @@ QString voicesInFull();
 QString artwork();
 QString email();
 QUrl webAddress();
+// What the link shows of an address: "Miravel Help" for the help page that
+// comes with the program, else the address's host; the tooltip has the address.
+QString linkName(const QUrl &address);
 
 } // namespace AboutTexts

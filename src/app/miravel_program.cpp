@@ -35,6 +35,13 @@ QWidget *MiravelProgram::createWindows()
     m_windows = std::make_unique<ProgramWindows>(
         *m_services, SettingsStore::settingsPath(QDir::currentPath()), progressDirectory());
     steps.schedule(&m_windows->study(), 0, [this] { m_windows->openProgress(); });
+    // The sound output, off the start: a sink that another program holds at
+    // a long latency takes up to that latency to come down to the output's,
+    // and every sound after that starts at once.
+    steps.schedule(&m_windows->study(), kPrepareSoundMs, [this] {
+        m_sound->prepare();
+        m_tones->prepare();
+    });
     return &m_windows->study();
 }
 

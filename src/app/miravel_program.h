@@ -17,13 +17,16 @@ class TonesOnDemand;
 struct Services;
 
 // Miravel over its production services: the study window at the start, the
-// other windows, the help viewer and the sound output (a module loaded at
-// the first sound) at their first use, and the progress record read once
+// other windows and the help viewer at their first use, the sound output (a
+// module) two seconds after the start or at the first sound, and the progress record read once
 // the study window is up, so that a record that cannot be kept is reported
 // over it. The settings live in the directory the program is started from.
 class MiravelProgram : public Program
 {
 public:
+    // From the start to the loading of the sound output.
+    static constexpr double kPrepareSoundMs = 2000;
+
     MiravelProgram();
     ~MiravelProgram() override;
 

@@ -47,12 +47,12 @@ void MiravelStartTest::secondCopyEndsAtOnce()
     while (!ready() && !deadline.hasExpired())
         QVERIFY(!first.waitForFinished(50));
     QVERIFY(ready());
-    // The start loads no sound output (that comes with the first sound) and
-    // no network library.
+    // The start loads no sound output (that comes two seconds later, or with
+    // the first sound) and no network library.
     QFile maps(QStringLiteral("/proc/%1/maps").arg(first.processId()));
     QVERIFY(maps.open(QIODevice::ReadOnly));
     const QByteArray mapped = maps.readAll();
-    for (const char *library : {"libQt6Multimedia", "libpulse", "miravel_audio", "libQt6Network"})
+    for (const char *library : {"libpulse", "miravel_audio", "libQt6Network"})
         QVERIFY2(!mapped.contains(library), library);
 
     QProcess second;

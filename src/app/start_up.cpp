@@ -11,20 +11,21 @@
 #include <QWidget>
 
 namespace {
-
 constexpr char kApplicationName[] = "Miravel";
+} // namespace
 
 void setUpApplication()
 {
     QApplication::setApplicationName(QString::fromLatin1(kApplicationName));
+    // The desktop entry's name (org.miravel.Miravel.desktop): a dock or a
+    // task bar matches the windows to the entry by it, on X11 and Wayland.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
     // Only the main window's closing ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     // The pixel layout was made for these fonts; Liberation Sans has their metrics.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
 }
-
-} // namespace
 
 void Program::connectEnd(QWidget *mainWindow)
 {

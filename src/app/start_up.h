@@ -37,5 +37,12 @@ public:
 //     the windows go.
 // A guard failure is shown through showStartUpError() and gives exit code 1
 // before any window exists.
+// The name of the program's desktop entry, without ".desktop".
+inline constexpr char kDesktopFileName[] = "org.miravel.Miravel";
+
+// The application's name, desktop entry and fonts; runProgram() calls it
+// once the application object is made.
+void setUpApplication();
+
 int runProgram(int &argc, char **argv, Program &program, OneInstanceSystem &system);
 int runProgram(int &argc, char **argv, Program &program);

@@ -13,7 +13,7 @@ static void registerBuiltInPictures()
     Q_UNUSED(registered);
 }
 
-QImage builtInPicture(const QString &name)
+QImage builtInPicture(const QString &name, int scale)
 {
     registerBuiltInPictures();
     // Only letters and digits name a picture; anything else could reach
@@ -23,8 +23,16 @@ QImage builtInPicture(const QString &name)
     for (QChar c : name)
         if (c.unicode() > 127 || !c.isLetterOrNumber())
             return {};
-    const QString path = QStringLiteral(":/builtin/pictures/%1.png").arg(name.toUpper());
+    const QString twice = scale == 2 ? QStringLiteral("@2x") : QString();
+    const QString path = QStringLiteral(":/builtin/pictures/%1%2.png").arg(name.toUpper(), twice);
     if (!QFile::exists(path))
         return {};
-    return QImage(path);
+    QImage picture(path);
+    picture.setDevicePixelRatio(scale == 2 ? 2.0 : 1.0);
+    return picture;
+}
+
+int builtInPictureScale(qreal devicePixelRatio)
+{
+    return devicePixelRatio > 1.0 ? 2 : 1;
 }

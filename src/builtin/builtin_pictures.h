@@ -9,5 +9,10 @@
 //   "X"/"Q" + romaji         24 × 24, hiragana/katakana ("XKA", "QSHI")
 //   "X" + yoo-on picture     48 × 24, hiragana ("XKYA", "XJYA", "XPYO")
 // catalogue/resource_names.h makes the names. Names are matched without
-// regard to case; an unknown name gives a null image.
-QImage builtInPicture(const QString &name);
+// regard to case; an unknown name gives a null image. Each comes at twice
+// the size as well, for screens of device pixel ratio 2 (scale 2: a picture
+// of device pixel ratio 2, drawn in the same place as the plain one).
+QImage builtInPicture(const QString &name, int scale = 1);
+
+// The scale of the pictures for a widget: 2 on a screen finer than one to one.
+int builtInPictureScale(qreal devicePixelRatio);

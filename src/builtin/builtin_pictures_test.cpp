@@ -84,6 +84,34 @@ private slots:
         QVERIFY2(ink <= size.width() * size.height() / 2, qPrintable(QString::number(ink)));
     }
 
+    void everyPictureIsThereAtTwiceItsSize_data() { everyPictureIsThereAtItsSize_data(); }
+
+    // For screens of device pixel ratio 2: each picture drawn at twice its
+    // size, never the plain one scaled up; it takes the plain one's place.
+    void everyPictureIsThereAtTwiceItsSize()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        QFETCH(bool, blank);
+        const QImage image = builtInPicture(name, 2);
+        QVERIFY(!image.isNull());
+        QCOMPARE(image.size(), size * 2);
+        QCOMPARE(image.devicePixelRatio(), 2.0);
+        QCOMPARE(image.deviceIndependentSize(), QSizeF(size));
+        QCOMPARE(image.depth(), 1);
+        const int ink = inkIn(image, image.rect());
+        if (blank) {
+            QCOMPARE(ink, 0);
+            return;
+        }
+        // More ink than the plain picture: finer, not the same pixels doubled.
+        const int plainInk = inkIn(builtInPicture(name), QRect(QPoint(), size));
+        QVERIFY2(ink > 2 * plainInk, qPrintable(QStringLiteral("%1, %2").arg(ink).arg(plainInk)));
+        QVERIFY2(ink <= image.width() * image.height() / 2, qPrintable(QString::number(ink)));
+        QCOMPARE(builtInPictureScale(2.0), 2);
+        QCOMPARE(builtInPictureScale(1.0), 1);
+    }
+
     void aYooOnPictureHasItsSmallKanaSmallerAndLower_data()
     {
         QTest::addColumn<QString>("name");

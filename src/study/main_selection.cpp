@@ -105,7 +105,8 @@ void TForm1::LoadRowGlyphs(int row)
     for (int k = 1; k <= kColumns; ++k) {
         const GridCell cell{row, k};
         const QImage picture =
-            builtInPicture(ResourceNames::rowButtonPicture(m_state.syllabary, cell));
+            builtInPicture(ResourceNames::rowButtonPicture(m_state.syllabary, cell),
+                           builtInPictureScale(devicePixelRatioF()));
         m_speedButtons[k - 1]->setIcon(QPixmap::fromImage(picture));
         // An empty cell has no tip.
         m_speedButtons[k - 1]->setToolTip(isEmpty(cell) ? QString() : text(romaji(cell)));

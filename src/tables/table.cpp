@@ -51,8 +51,9 @@ void TFormHiraganaTable::createControls()
             Qt::TabFocus); // reached by Tab; a click leaves the focus where it was
         // Always the hiragana picture, whichever syllabary the study window shows.
         button->setIconSize(QSize(24, 24));
-        button->setIcon(QPixmap::fromImage(
-            builtInPicture(ResourceNames::kanaPicture(Syllabary::Hiragana, name))));
+        button->setIcon(
+            QPixmap::fromImage(builtInPicture(ResourceNames::kanaPicture(Syllabary::Hiragana, name),
+                                              builtInPictureScale(devicePixelRatioF()))));
         button->setToolTip(ResourceNames::text(name));
         button->setAccessibleName(ResourceNames::text(name));
         connect(button, &QToolButton::clicked, this,

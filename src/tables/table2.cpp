@@ -48,7 +48,8 @@ void TFormHiraganaTable2::createControls()
             Qt::TabFocus); // reached by Tab; a click leaves the focus where it was
         button->setIconSize(QSize(48, 24));
         button->setIcon(QPixmap::fromImage(
-            builtInPicture(ResourceNames::yooOnPicture(YooOnPosition{place.position}))));
+            builtInPicture(ResourceNames::yooOnPicture(YooOnPosition{place.position}),
+                           builtInPictureScale(devicePixelRatioF()))));
         button->setToolTip(name);
         button->setAccessibleName(name);
         connect(button, &QToolButton::clicked, this,

@@ -68,8 +68,13 @@ void drawCorner(QPainter &painter, PadMarks::Corner corner, QSize size)
 } // namespace
 
 PracticePad::PracticePad(const Clock &clock, QSize size, QWidget *parent)
-    : QWidget(parent), m_clock(clock), m_surface(size, QImage::Format_RGB32)
+    : QWidget(parent), m_clock(clock)
 {
+    // The picture has the screen's pixels: at a device pixel ratio of 2 the
+    // ink is drawn at twice the resolution, never pixel-doubled.
+    const qreal ratio = devicePixelRatioF();
+    m_surface = QImage(size * ratio, QImage::Format_RGB32);
+    m_surface.setDevicePixelRatio(ratio);
     m_surface.fill(Qt::white);
     m_base = m_surface;
     setFixedSize(size);
@@ -87,6 +92,7 @@ void PracticePad::moveTo(QPoint point)
 void PracticePad::lineTo(QPoint point)
 {
     QPainter painter(&m_surface);
+    smoothAboveOneToOne(painter);
     painter.setPen(QPen(Qt::black, m_penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawLine(m_penPosition, point);
 
@@ -137,6 +143,7 @@ void PracticePad::redraw()
 {
     m_surface = m_base;
     QPainter painter(&m_surface);
+    smoothAboveOneToOne(painter);
     // The learner's own pen: the stroke to follow is as wide as theirs.
     const int width = m_strokeWidths.isEmpty() ? m_penWidth : m_strokeWidths.last();
     painter.setPen(roundPen(m_marks.ghostColour, width));
@@ -155,8 +162,16 @@ void PracticePad::redraw()
     const qreal arrowWidth = std::clamp(width / 2.5, 1.5, 2.5);
     for (const PadMarks::Arrow &arrow : m_marks.arrows)
         drawArrow(painter, arrow, arrowWidth, width + arrowWidth + 3);
-    drawCorner(painter, m_marks.corner, m_surface.size());
+    drawCorner(painter, m_marks.corner, m_surface.deviceIndependentSize().toSize());
     update();
+}
+
+void PracticePad::smoothAboveOneToOne(QPainter &painter) const
+{
+    // At one pixel to one the pen is the crisp aliased pen the pad always
+    // had; on a finer screen the ink is smooth at the screen's resolution.
+    if (m_surface.devicePixelRatio() > 1.0)
+        painter.setRenderHint(QPainter::Antialiasing);
 }
 
 void PracticePad::paintEvent(QPaintEvent *)

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class Clock;
+class QPainter;
 
 // A practice pad: a picture the pad owns, so what is drawn survives
 // repaints. It reports the mouse to its owner and draws what it is told,
@@ -31,6 +32,7 @@ public:
     void setPenWidth(int width) { m_penWidth = width; }
     int penWidth() const { return m_penWidth; }
     QPoint penPosition() const { return m_penPosition; }
+    // The picture, at the device pixel ratio the pad was made for.
     const QImage &surface() const { return m_surface; }
 
     // The strokes drawn since the last wipe, in order. A press without a
@@ -45,7 +47,7 @@ public:
     void clearMarks();
     const PadMarks &marks() const { return m_marks; }
 
-    QSize sizeHint() const override { return m_surface.size(); }
+    QSize sizeHint() const override { return m_surface.deviceIndependentSize().toSize(); }
 
 signals:
     void mouseDown(Qt::MouseButton button, Qt::MouseButtons buttons, QPoint pos);
@@ -62,6 +64,8 @@ protected:
 
 private:
     void redraw();
+
+    void smoothAboveOneToOne(QPainter &painter) const;
 
     const Clock &m_clock;
     QImage m_surface;

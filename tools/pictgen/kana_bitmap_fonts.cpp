@@ -42,8 +42,11 @@ QImage ShinonomeKana::picture(std::string_view utf8)
 }
 
 namespace {
-constexpr int kLargestSize = 24;
-constexpr int kSpare = 1; // pixels kept clear on every side of the cell
+// Pixels kept clear on every side of the cell: one in 24.
+int spare(int cell)
+{
+    return std::max(1, cell / 24);
+}
 
 // Every full-size kana of both syllabaries, to fit the size and baseline to.
 QList<QString> allKana()
@@ -59,13 +62,13 @@ QList<QString> allKana()
 }
 } // namespace
 
-VlGothicKana::VlGothicKana(const QString &path) : m_face(path)
+VlGothicKana::VlGothicKana(int cell, const QString &path) : m_face(path), m_cell(cell)
 {
     if (!m_face.isValid())
         return;
     const QList<QString> kana = allKana();
     // The largest pixel size at which every kana fits the cell with a pixel to spare.
-    for (int size = kLargestSize; size > kCell / 2; --size) {
+    for (int size = m_cell; size > m_cell / 2; --size) {
         if (!m_face.setPixelSize(size))
             return;
         int above = 0;
@@ -84,8 +87,9 @@ VlGothicKana::VlGothicKana(const QString &path) : m_face(path)
         }
         if (!complete)
             return;
-        if (above + below <= kCell - 2 * kSpare && widest <= kCell - 2 * kSpare) {
-            m_baseline = (kCell - above - below) / 2 + above;
+        const int room = m_cell - 2 * spare(m_cell);
+        if (above + below <= room && widest <= room) {
+            m_baseline = (m_cell - above - below) / 2 + above;
             m_valid = true;
             return;
         }
@@ -97,14 +101,14 @@ QImage VlGothicKana::picture(std::string_view utf8)
     const QList<uint> text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size())).toUcs4();
     if (text.isEmpty())
         return {};
-    QImage out = blank(kCell * int(text.size()), kCell);
+    QImage out = blank(m_cell * int(text.size()), m_cell);
     for (qsizetype i = 0; i < text.size(); ++i) {
         MonoGlyph g;
         if (!m_face.render(text[i], &g))
             return {};
         if (g.image.isNull())
             continue;
-        const int x = int(i) * kCell + (kCell - g.image.width()) / 2;
+        const int x = int(i) * m_cell + (m_cell - g.image.width()) / 2;
         stamp(out, g.image, x, m_baseline - g.top);
     }
     return out;

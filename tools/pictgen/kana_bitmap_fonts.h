@@ -28,7 +28,8 @@ private:
 };
 
 // VL Gothic hinted to 1 bit, in 24-pixel cells: the pictures of the kana
-// table, the recognition test and the yoo-on table. Every kana sits on one
+// table, the recognition test and the yoo-on table; in cells of other sizes,
+// their 2× pictures and those of the row buttons. Every kana sits on one
 // baseline, placed so the ink of the full-size kana is centred in the cell;
 // small kana (ゃ ゅ ょ) keep their own smaller, lower glyphs.
 class VlGothicKana
@@ -36,17 +37,19 @@ class VlGothicKana
 public:
     static constexpr int kCell = 24;
 
-    explicit VlGothicKana(const QString &path = QStringLiteral(
+    explicit VlGothicKana(int cell = kCell,
+                          const QString &path = QStringLiteral(
                               "/usr/share/fonts/truetype/vlgothic/VL-Gothic-Regular.ttf"));
     bool isValid() const { return m_valid; }
     QString errorString() const { return m_face.errorString(); }
 
-    // The text (UTF-8) one cell per character, 24 × (24 × characters) 1-bit;
-    // a null image when the font lacks a character.
+    // The text (UTF-8) one cell per character, cell × (cell × characters)
+    // 1-bit; a null image when the font lacks a character.
     QImage picture(std::string_view utf8);
 
 private:
     FreeTypeFace m_face;
+    int m_cell;
     bool m_valid = false;
     int m_baseline = 0;
 };

@@ -14,7 +14,7 @@ AudioModule::AudioModule(const QString &path) : m_path(path) {}
 AudioModule::~AudioModule()
 {
     // The objects' code is the module's: they go while it is loaded, and it
-    // stays loaded (Qt Multimedia does not expect to be unloaded).
+    // stays loaded (the sound server library keeps threads and handlers of its own).
     m_player.reset();
     m_tones.reset();
 }

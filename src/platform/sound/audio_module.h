@@ -8,8 +8,8 @@ class SoundPlayer;
 class Tones;
 
 // The program's sound output lives in a module of its own (miravel_audio),
-// loaded when the first sound or tone plays: Qt Multimedia and the sound
-// server's client libraries then cost the start nothing. The module makes
+// loaded when the first sound or tone plays: the sound server's client
+// libraries then cost the start nothing. The module makes
 // the real player and tones (QtSoundPlayer, QtTones).
 //
 // The module's entry points, C functions so they are found by name:

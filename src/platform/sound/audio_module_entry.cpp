@@ -1,5 +1,5 @@
 // The entry points of the audio module (see audio_module.h): the real
-// player and tones, on Qt Multimedia.
+// player and tones, on the PulseAudio client library.
 #include "platform/sound/audio_module.h"
 #include "platform/sound/qt_sound_player.h"
 #include "platform/tones/qt_tones.h"

@@ -23,6 +23,18 @@ void SoundPlayerOnDemand::stop()
         player->stop();
 }
 
+void SoundPlayerOnDemand::prepare()
+{
+    if (SoundPlayer *player = m_module.soundPlayer())
+        player->prepare();
+}
+
+void TonesOnDemand::prepare()
+{
+    if (Tones *tones = m_module.tones())
+        tones->prepare();
+}
+
 void TonesOnDemand::play(int kind)
 {
     if (Tones *tones = m_module.tones())

@@ -16,6 +16,8 @@ public:
     void play(const ResourceLibrary &library, const QString &name) override;
     void playData(const QByteArray &soundFile) override;
     void stop() override;
+    // Loads the module and readies its player.
+    void prepare() override;
 
 private:
     AudioModule &m_module;
@@ -28,6 +30,7 @@ public:
     explicit TonesOnDemand(AudioModule &module) : m_module(module) {}
 
     void play(int kind) override;
+    void prepare() override;
 
 private:
     AudioModule &m_module;

@@ -1,19 +1,14 @@
 #pragma once
 
+#include "platform/sound/pulse_output.h"
 #include "platform/sound/sound_player.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QBuffer>
 #include <QObject>
 
-class QAudioSink;
-struct PcmSound;
-
-// The real player: decodes the sound to 16-bit PCM and plays it through one
-// QAudioSink on the default output device (or the PulseAudio sink PULSE_SINK
-// names). It never waits on the sink's signals, so a missing or silent
-// device changes nothing for the caller.
+// The real player: decodes the sound to 16-bit PCM and plays it in a
+// PulseAudio stream of its own (PulseOutput), on the default sink or the one
+// PULSE_SINK names. It never waits on the server, so a missing or silent
+// output changes nothing for the caller.
 class QtSoundPlayer : public QObject, public SoundPlayer
 {
     Q_OBJECT
@@ -25,12 +20,14 @@ public:
     void play(const ResourceLibrary &library, const QString &name) override;
     void playData(const QByteArray &soundFile) override;
     void stop() override;
+    void prepare() override { m_output.prepare(); }
+    // The streams opened so far: one per sound heard.
+    int streamsOpened() const { return m_output.streamsOpened(); }
+    // Whether the stream that keeps the sink's latency short is connected.
+    bool anchored() const { return m_output.anchored(); }
 
 private:
     void start(const QByteArray &soundFile);
 
-    QBuffer m_buffer; // the samples of the sound playing now, our own copy
-    QAudioSink *m_sink = nullptr;
-    QAudioFormat m_format;
-    QAudioDevice m_device;
+    PulseOutput m_output;
 };

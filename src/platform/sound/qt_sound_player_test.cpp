@@ -3,10 +3,13 @@
 // and come back through that sink's monitor, recorded with parec.
 #include "platform/resources/resource_library.h"
 #include "platform/sound/qt_sound_player.h"
+#include "platform/sound/sink_recorder.h"
 #include "platform/sound/sound_file.h"
+#include "platform/tones/qt_tones.h"
 
 #include <QApplication>
 #include <QProcess>
+#include <QTemporaryFile>
 #include <QTest>
 #include <cmath>
 #include <sndfile.h>
@@ -94,6 +97,30 @@ QByteArray toneFile(double seconds, int hz = 440)
     return encodeSound(tone, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
 }
 
+// The amplitude of the hz component of the 20 ms from frame from on, in
+// full-scale units.
+double toneAmplitude(const SinkRecorder &recorder, qsizetype from, int hz)
+{
+    double re = 0;
+    double im = 0;
+    for (int n = 0; n < kBlock; ++n) {
+        const double phase = 2 * M_PI * hz * n / kRate;
+        re += recorder.samples()[from + n] * std::cos(phase);
+        im += recorder.samples()[from + n] * std::sin(phase);
+    }
+    return 2 * std::hypot(re, im) / kBlock;
+}
+
+// The first frame from frame from on where a tone of hz is heard; -1 if none.
+qsizetype toneOnset(const SinkRecorder &recorder, qsizetype from, int hz)
+{
+    for (qsizetype at = std::max<qsizetype>(from, 0); at + kBlock <= recorder.frames();
+         at += kBlock / 4)
+        if (toneAmplitude(recorder, at, hz) > 2000)
+            return at;
+    return -1;
+}
+
 std::unique_ptr<ResourceLibrary> voicePack()
 {
     return ResourceLibrary::open(QStringLiteral(MIRAVEL_TEST_PACKS_DIR), QStringLiteral("voice"));
@@ -110,6 +137,9 @@ private slots:
     void soundIsCutOff_data();
     void soundIsCutOff();
     void everyPlayIsHeard();
+    void everySoundHasAStreamOfItsOwn();
+    void startsAtOnceBesideALongLatencyRecorder_data();
+    void startsAtOnceBesideALongLatencyRecorder();
 
 private:
     void startRecording(MonitorRecorder &recorder);
@@ -239,6 +269,103 @@ void QtSoundPlayerTest::everyPlayIsHeard()
             faults << what + QStringLiteral(": heard %1 ms late").arg(delayMs);
         if (lengthMs < expectedMs - 100 || lengthMs > expectedMs + 300)
             faults << what + QStringLiteral(": heard for %1 ms").arg(lengthMs);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+// Each sound is a new stream, the anchor stays: no sound waits behind
+// another's, and the sink mixes only a little ahead.
+void QtSoundPlayerTest::everySoundHasAStreamOfItsOwn()
+{
+    QtSoundPlayer player;
+    QCOMPARE(player.streamsOpened(), 0);
+    for (int n = 1; n <= 3; ++n) {
+        player.playData(toneFile(0.2, 500));
+        QTRY_COMPARE_WITH_TIMEOUT(player.streamsOpened(), n, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(player.anchored(), 10000);
+    }
+    player.stop();
+    QVERIFY(player.anchored());
+}
+
+void QtSoundPlayerTest::startsAtOnceBesideALongLatencyRecorder_data()
+{
+    QTest::addColumn<bool>("tones"); // else a sound file
+    QTest::newRow("sounds") << false;
+    QTest::newRow("tones") << true;
+}
+
+// A recorder of the server's default latency holds the sink at two seconds:
+// the sink mixes that far ahead. Each round plays a sound, then half a
+// second later another program's new stream (paplay) of another pitch; the
+// sound must be heard first every time. A sound that waits behind what the
+// sink has mixed ahead comes up to two seconds late, after the other.
+// Without the anchor, or with streams that ask for a short latency, the
+// sound comes 0.2 to 1.9 s late.
+void QtSoundPlayerTest::startsAtOnceBesideALongLatencyRecorder()
+{
+    QFETCH(bool, tones);
+    constexpr int kRounds = 4;
+    constexpr int kOtherHz = 400;
+    const int soundHz = tones ? 1050 : 700; // the tones open at 1047 Hz
+    SinkRecorder recorder;
+    QString error;
+    QVERIFY2(recorder.start(&error, SinkRecorder::kDefaultLatency), qPrintable(error));
+    QTRY_VERIFY2_WITH_TIMEOUT(recorder.frames() > 0,
+                              qPrintable(QStringLiteral("no PulseAudio sink miravel_test (source "
+                                                        "scripts/test-audio.sh first): %1")
+                                             .arg(recorder.errors())),
+                              10000);
+    QTemporaryFile other;
+    QVERIFY(other.open());
+    other.write(toneFile(0.3, kOtherHz));
+    other.flush();
+
+    // Prepared as the program prepares them, two seconds after its start:
+    // the sink's latency then has the time to come down.
+    QtSoundPlayer player;
+    QtTones toneOutput;
+    if (tones)
+        toneOutput.prepare();
+    else
+        player.prepare();
+    QTRY_VERIFY_WITH_TIMEOUT(tones || player.anchored(), 10000);
+    QTest::qWait(2500);
+    QList<qint64> playedMs;
+    std::vector<std::unique_ptr<QProcess>> paplays;
+    for (int round = 0; round < kRounds; ++round) {
+        playedMs << SinkRecorder::nowMs();
+        if (tones)
+            toneOutput.play(Tones::RightAnswer);
+        else
+            player.playData(toneFile(0.3, soundHz));
+        QTest::qWait(500);
+        paplays.push_back(std::make_unique<QProcess>());
+        paplays.back()->start(
+            QStringLiteral("paplay"),
+            {QStringLiteral("-d"), QStringLiteral("miravel_test"), other.fileName()});
+        QTest::qWait(1700);
+    }
+    for (const auto &paplay : paplays)
+        QVERIFY(paplay->state() == QProcess::NotRunning || paplay->waitForFinished(10000));
+    // A recorder of default latency hands on what it has recorded every two seconds.
+    const qint64 endMs = SinkRecorder::nowMs();
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.frames() >= recorder.frameAt(endMs), 10000);
+
+    QStringList faults;
+    for (int round = 0; round < kRounds; ++round) {
+        const qsizetype from = recorder.frameAt(playedMs[round]) - kRate / 5;
+        const qsizetype sound = toneOnset(recorder, from, soundHz);
+        const qsizetype others = toneOnset(recorder, from, kOtherHz);
+        if (sound < 0 || others < 0)
+            faults << QStringLiteral("round %1: %2 not heard")
+                          .arg(round + 1)
+                          .arg(sound < 0 ? "the sound" : "the other program's");
+        else if (sound > others)
+            faults << QStringLiteral("round %1: heard %2 ms after the other program's, played "
+                                     "500 ms later")
+                          .arg(round + 1)
+                          .arg(1000.0 * double(sound - others) / kRate);
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }

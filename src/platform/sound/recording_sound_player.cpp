@@ -34,6 +34,11 @@ void RecordingSoundPlayer::stop()
     record(std::move(entry));
 }
 
+void RecordingSoundPlayer::prepare()
+{
+    m_preparedAtMs << (m_clock ? m_clock->nowMs() : 0.0);
+}
+
 QStringList RecordingSoundPlayer::lines() const
 {
     QStringList result;

@@ -34,8 +34,11 @@ public:
     void play(const ResourceLibrary &library, const QString &name) override;
     void playData(const QByteArray &soundFile) override;
     void stop() override;
+    // Kept apart from the entries: the times it was called.
+    void prepare() override;
 
     const QList<Entry> &entries() const { return m_entries; }
+    const QList<double> &preparedAtMs() const { return m_preparedAtMs; }
     // One line per request, for comparing sequences: "voice.pack:KA",
     // "beep:voice.pack:QQ", "data:<bytes>", "stop".
     QStringList lines() const;
@@ -46,4 +49,5 @@ private:
 
     const Clock *m_clock;
     QList<Entry> m_entries;
+    QList<double> m_preparedAtMs;
 };

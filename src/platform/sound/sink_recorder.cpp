@@ -1,5 +1,6 @@
 #include "platform/sound/sink_recorder.h"
 
+#include <QElapsedTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -9,19 +10,43 @@ SinkRecorder::~SinkRecorder()
     m_parec.waitForFinished();
 }
 
-bool SinkRecorder::start(QString *error)
+bool SinkRecorder::start(QString *error, int latencyMs)
 {
-    m_parec.start(QStringLiteral("parec"),
-                  {QStringLiteral("-d"), QStringLiteral("miravel_test.monitor"),
-                   QStringLiteral("--rate=%1").arg(kRate), QStringLiteral("--channels=1"),
-                   QStringLiteral("--format=s16le"), QStringLiteral("--latency-msec=20")});
+    QStringList arguments = {QStringLiteral("-d"), QStringLiteral("miravel_test.monitor"),
+                             QStringLiteral("--rate=%1").arg(kRate), QStringLiteral("--channels=1"),
+                             QStringLiteral("--format=s16le")};
+    if (latencyMs != kDefaultLatency)
+        arguments << QStringLiteral("--latency-msec=%1").arg(latencyMs);
+    m_parec.start(QStringLiteral("parec"), arguments);
     if (!m_parec.waitForStarted()) {
         *error = QStringLiteral("parec does not start: %1").arg(m_parec.errorString());
         return false;
     }
-    QObject::connect(&m_parec, &QProcess::readyReadStandardOutput,
-                     [this] { m_pcm += m_parec.readAllStandardOutput(); });
+    QObject::connect(&m_parec, &QProcess::readyReadStandardOutput, [this] {
+        m_pcm += m_parec.readAllStandardOutput();
+        m_arrivals.append({nowMs(), frames()});
+    });
     return true;
+}
+
+qint64 SinkRecorder::nowMs()
+{
+    QElapsedTimer clock;
+    clock.start();
+    return clock.msecsSinceReference();
+}
+
+qsizetype SinkRecorder::frameAt(qint64 monotonicMs) const
+{
+    constexpr qint64 kNearMs = 2500; // a recorder of default latency hands on every two seconds
+    qsizetype frame = -1;
+    for (const Arrival &arrival : m_arrivals) {
+        if (std::abs(arrival.ms - monotonicMs) > kNearMs)
+            continue;
+        const qsizetype bound = arrival.frames - (arrival.ms - monotonicMs) * kRate / 1000;
+        frame = std::max(frame, bound);
+    }
+    return frame;
 }
 
 double SinkRecorder::levelDbfs(qsizetype from, qsizetype to) const

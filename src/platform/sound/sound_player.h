@@ -19,4 +19,8 @@ public:
     // sound's playing time ahead (builtInSoundDurationMs() for a built-in sound).
     virtual void playData(const QByteArray &soundFile) = 0;
     virtual void stop() = 0;
+    // Makes ready what the first sound would otherwise make on its way (the
+    // output and its connection to the sound server), so that it comes at
+    // once. Called ahead of any timed step.
+    virtual void prepare() = 0;
 };

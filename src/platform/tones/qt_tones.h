@@ -1,16 +1,16 @@
 #pragma once
 
+#include "platform/sound/pulse_output.h"
 #include "platform/tones/tones.h"
 
-#include <QBuffer>
+#include <QByteArray>
 #include <QHash>
 #include <QObject>
 
-class QAudioSink;
-
-// The real tones: generated PCM played through one QAudioSink on the default
-// output device. Like the sound player it never waits on the sink's
-// signals, so a missing or silent device changes nothing for the caller.
+// The real tones: generated PCM played in a PulseAudio stream of its own for
+// every call (PulseOutput), on the default sink or the one PULSE_SINK names.
+// Like the sound player it never waits on the server, so a missing or silent
+// output changes nothing for the caller.
 class QtTones : public QObject, public Tones
 {
     Q_OBJECT
@@ -22,11 +22,9 @@ public:
     ~QtTones() override;
 
     void play(int kind) override;
+    void prepare() override { m_output.prepare(); }
 
 private:
-    void stop();
-
     QHash<int, QByteArray> m_samples; // generated once per kind
-    QBuffer m_buffer;                 // the tones sounding now
-    QAudioSink *m_sink = nullptr;
+    PulseOutput m_output;
 };

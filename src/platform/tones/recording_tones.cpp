@@ -7,6 +7,11 @@ void RecordingTones::play(int kind)
     m_entries.append({kind, m_clock ? m_clock->nowMs() : 0.0});
 }
 
+void RecordingTones::prepare()
+{
+    m_preparedAtMs << (m_clock ? m_clock->nowMs() : 0.0);
+}
+
 QStringList RecordingTones::lines() const
 {
     QStringList result;

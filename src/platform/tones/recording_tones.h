@@ -22,8 +22,11 @@ public:
     explicit RecordingTones(const Clock *clock = nullptr) : m_clock(clock) {}
 
     void play(int kind) override;
+    // Kept apart from the entries: the times it was called.
+    void prepare() override;
 
     const QList<Entry> &entries() const { return m_entries; }
+    const QList<double> &preparedAtMs() const { return m_preparedAtMs; }
     // One line per call, "kind@time": "0@1849.7", "2@4000".
     QStringList lines() const;
     void clear() { m_entries.clear(); }
@@ -31,4 +34,5 @@ public:
 private:
     const Clock *m_clock;
     QList<Entry> m_entries;
+    QList<double> m_preparedAtMs;
 };

@@ -16,6 +16,9 @@ public:
     virtual ~Tones() = default;
     // Any other kind sounds nothing and lasts 0 ms.
     virtual void play(int kind) = 0;
+    // Makes ready what the first tone would otherwise make on its way (see
+    // SoundPlayer::prepare()).
+    virtual void prepare() = 0;
 
     static double durationMs(int kind);
 };

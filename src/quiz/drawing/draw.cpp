@@ -3,9 +3,11 @@
 
 #include "catalogue/resource_names.h"
 #include "platform/services.h"
+#include "platform/sound/sound_player.h"
 #include "platform/time/repeating_timer.h"
 #include "platform/widgets/click_label.h"
 #include "platform/widgets/form_parts.h"
+#include "platform/widgets/return_presses.h"
 #include "platform/widgets/rx_speed_button.h"
 #include "platform/widgets/slide_bar.h"
 #include "platform/widgets/window_placement.h"
@@ -211,6 +213,8 @@ void TFormDraw::createOptions(QWidget *client)
     SPStop->setGeometry(15, 198, 100, 25);
     SPStop->hide();
     connect(SPStop, &QPushButton::clicked, this, &TFormDraw::SPStopClick);
+    pressOnReturn(SPStart);
+    pressOnReturn(SPStop);
 
     Label3 = named(new QLabel(tr("Kana In Test"), client), "Label3");
     Label3->setFont(arialFont(11, true));
@@ -290,6 +294,13 @@ void TFormDraw::FormActivate()
         OptionBox971->text() == tr("Hiragana") ? Syllabary::Hiragana : Syllabary::Katakana);
     Panel3->hide();
     PaintBoxdrawpad->setPenWidth(kPenWidth);
+    // What the first kana and its reveal would make on their way (the sound
+    // output, the voice library, the stroke check), made now: no Start and
+    // no reveal waits for it.
+    m_services.sound.prepare();
+    if (m_host.state().audioOn)
+        m_voiceSlot.load(m_services.packsDir, m_host.state().voiceLibrary());
+    strokeChecker();
 }
 
 Syllabary TFormDraw::testSyllabary() const

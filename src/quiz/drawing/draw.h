@@ -125,6 +125,8 @@ private:
     void FinishTest();
     void GradeDrawing();
     void showBanner();
+    // Start or Stop in place of the other, with the focus if the other had it.
+    void showStartStop(QPushButton *shown, QPushButton *hidden);
     void clearPad();
     Syllabary testSyllabary() const;
     int kanaInTest() const;

@@ -54,8 +54,8 @@ void TFormDraw::SPStartClick()
     allkana->setEnabled(false);
     CheckTimer->setEnabled(false);
     Panel3->hide();
-    SPStart->hide();
-    SPStop->show();
+    // The focus stays on Start/Stop: Space or Return stops the test.
+    showStartStop(SPStop, SPStart);
     SliderSpeed->setEnabled(false);
     SliderKana->setEnabled(false);
 
@@ -68,6 +68,8 @@ void TFormDraw::SPStartClick()
     m_session.begin(testOptions());
     ChooseTestKana(kanaInTest());
     m_currentSlot = 1;
+    // The answers' library, opened before the first reveal's clock starts.
+    m_host.fontSlot().load(m_services.packsDir, m_testLibrary);
     Timer1->setInterval(timeLimitMs(SliderSpeed->position()));
     if (m_timerMode) {
         Timer1->setEnabled(true);
@@ -199,8 +201,7 @@ void TFormDraw::FinishTest()
 {
     PaintBox->clear();
     SBShow->hide();
-    SPStart->show();
-    SPStop->hide();
+    showStartStop(SPStart, SPStop);
     SBSound->hide();
     showBanner();
     SliderSpeed->setEnabled(CheckTimer->isChecked());
@@ -241,9 +242,17 @@ void TFormDraw::SPStopClick()
     SBSound->hide();
     Panel3->hide();
     SBShow->hide();
-    SPStart->show();
-    SPStop->hide();
+    showStartStop(SPStart, SPStop);
     m_running = false;
+}
+
+void TFormDraw::showStartStop(QPushButton *shown, QPushButton *hidden)
+{
+    const bool focused = focusWidget() == hidden;
+    shown->show();
+    if (focused)
+        shown->setFocus();
+    hidden->hide();
 }
 
 void TFormDraw::formClose()

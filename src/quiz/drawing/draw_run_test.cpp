@@ -107,6 +107,10 @@ private slots:
     void audioOnly_data();
     void audioOnly();
     void labelHiddenByAudioOnlyUntilAStartWithout();
+    void keys_data();
+    void keys();
+    void quickStartStopClicks();
+    void openingPreparesTheSound();
     void everyAnswerIsTheCompleteCharacter_data();
     void everyAnswerIsTheCompleteCharacter();
     void missingAnswerLibrary();
@@ -581,6 +585,92 @@ void DrawRunTest::startKeepsThePad()
     QVERIFY(!f.padIsBlank());
     f.click("SPStart");
     QVERIFY(!f.padIsBlank());
+}
+
+void DrawRunTest::keys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("duringTest"); // Stop focused, else Start
+    for (const auto &[name, key] :
+         {std::pair{"Space", Qt::Key_Space}, std::pair{"Return", Qt::Key_Return},
+          std::pair{"Enter", Qt::Key_Enter}}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 on Start").arg(name))) << int(key) << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1 on Stop").arg(name))) << int(key) << true;
+    }
+}
+
+// Space, Return and Enter press the focused Start or Stop, and the focus
+// stays on Start/Stop while the test runs (never on "Audio Only", which a
+// second Space would tick): the same key stops it.
+void DrawRunTest::keys()
+{
+    QFETCH(int, key);
+    QFETCH(bool, duringTest);
+    DrawFixture f;
+    f.host.mutableState().audioOn = true;
+    f.open();
+    TFormDraw &form = f.form();
+    QWidget *start = f.widget("SPStart");
+    QWidget *stop = f.widget("SPStop");
+    start->setFocus();
+    QCOMPARE(form.focusWidget(), start);
+    if (duringTest) {
+        f.setSlider("SliderKana", 3);
+        f.tick("CheckTimer", true);
+        start->setFocus();
+        QTest::keyClick(start, Qt::Key_Space);
+        // Past the first reveal, into the second kana.
+        QVERIFY(f.scheduler.runUntil([&] { return form.currentSlot() == 2; }, 20000));
+        QCOMPARE(form.focusWidget(), stop);
+    }
+    const bool audioOnly = f.widget<QCheckBox>("CheckAudio")->isChecked();
+    QTest::keyClick(form.focusWidget(), Qt::Key(key));
+    QCOMPARE(form.isTestRunning(), !duringTest);
+    QCOMPARE(form.focusWidget(), duringTest ? start : stop);
+    QCOMPARE(f.widget<QCheckBox>("CheckAudio")->isChecked(), audioOnly);
+}
+
+// Nine clicks on Start/Stop 40 ms apart: every Stop leaves nothing behind,
+// and the test of the last Start runs as any other, its first answer
+// revealed one reveal delay after that Start.
+void DrawRunTest::quickStartStopClicks()
+{
+    DrawFixture f;
+    f.open();
+    TFormDraw &form = f.form();
+    f.setSlider("SliderKana", 2);
+    f.setSlider("SliderSpeed", 1);
+    f.tick("CheckTimer", true);
+    double lastStartMs = 0;
+    for (int click = 0; click < 9; ++click) {
+        const bool start = click % 2 == 0;
+        if (start)
+            lastStartMs = f.scheduler.nowMs();
+        f.click(start ? "SPStart" : "SPStop");
+        QCOMPARE(form.isTestRunning(), start);
+        if (!start)
+            QCOMPARE(layout(f), kOptionsLayout);
+        f.scheduler.runFor(40);
+    }
+    const Timeline timeline = runToEnd(f);
+    QCOMPARE(timeline.reveals,
+             (QList<double>{lastStartMs + 1200, lastStartMs + 1200 + 2300 + 1200}));
+    QCOMPARE(timeline.bannerMs, lastStartMs + 2 * (1200 + 2300));
+}
+
+// Opening the window readies the sound output, so that the first Start
+// makes nothing on its way; its first answer comes one reveal delay later.
+void DrawRunTest::openingPreparesTheSound()
+{
+    DrawFixture f;
+    QVERIFY(f.sound.preparedAtMs().isEmpty());
+    f.open();
+    QCOMPARE(f.sound.preparedAtMs().size(), 1);
+    const double startMs = f.scheduler.nowMs();
+    start(f, 1, 1);
+    const Timeline timeline = runToEnd(f);
+    QCOMPARE(timeline.reveals, QList<double>{startMs + 1200});
+    QCOMPARE(f.sound.preparedAtMs().size(), 1);
 }
 
 QTEST_MAIN(DrawRunTest)

@@ -6,6 +6,7 @@
 #include "platform/widgets/click_label.h"
 #include "platform/widgets/form_parts.h"
 #include "platform/widgets/read_only_box.h"
+#include "platform/widgets/return_presses.h"
 #include "platform/widgets/rx_speed_button.h"
 #include "platform/widgets/slide_bar.h"
 #include "platform/widgets/window_placement.h"
@@ -146,6 +147,8 @@ void TFormRecognize::createControls()
     SPStop = pushButton(client, "SPStop", tr("&Stop Test"));
     SPStop->hide();
     connect(SPStop, &QPushButton::clicked, this, &TFormRecognize::SPStopClick);
+    pressOnReturn(SPStart);
+    pressOnReturn(SPStop);
 
     // The score.
     Label3 = label<QLabel>(client, "Label3", tr("Correct "), {8, 264}, Qt::white, false);

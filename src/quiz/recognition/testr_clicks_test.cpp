@@ -4,6 +4,8 @@
 #include "platform/widgets/slide_bar.h"
 #include "quiz/recognition/testing/recognition_fixture.h"
 
+#include "quiz/core/time_limit.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -76,6 +78,10 @@ class TestrClicksTest : public QObject
 private slots:
     void click_data();
     void click();
+    void keys_data();
+    void keys();
+    void quickStartStopClicks();
+    void openingPreparesTheSound();
 };
 
 void TestrClicksTest::click_data()
@@ -201,6 +207,89 @@ void TestrClicksTest::click()
     } else {
         QFAIL(qPrintable("unknown effect " + effect));
     }
+}
+
+void TestrClicksTest::keys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("duringTest"); // Stop focused, else Start
+    for (const auto &[name, key] :
+         {std::pair{"Space", Qt::Key_Space}, std::pair{"Return", Qt::Key_Return},
+          std::pair{"Enter", Qt::Key_Enter}}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 on Start").arg(name))) << int(key) << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1 on Stop").arg(name))) << int(key) << true;
+    }
+}
+
+// Space, Return and Enter press the focused Start or Stop, and the focus
+// stays on Start/Stop while the test runs: the same key stops it.
+void TestrClicksTest::keys()
+{
+    QFETCH(int, key);
+    QFETCH(bool, duringTest);
+    RecognitionFixture f;
+    TFormRecognize &form = f.open();
+    QWidget *start = f.find("SPStart");
+    QWidget *stop = f.find("SPStop");
+    start->setFocus();
+    QCOMPARE(form.focusWidget(), start);
+    if (duringTest) {
+        QTest::keyClick(start, Qt::Key_Space);
+        // Past the first question and its time limit, into the second.
+        QVERIFY(f.scheduler.runUntil([&] { return form.questionNo() == 2; }, 30000));
+        QCOMPARE(form.focusWidget(), stop);
+    }
+    QTest::keyClick(form.focusWidget(), Qt::Key(key));
+    QCOMPARE(form.isTestRunning(), !duringTest);
+    QCOMPARE(form.focusWidget(), duringTest ? start : stop);
+    if (!duringTest) {
+        QVERIFY(f.scheduler.runUntil([&] { return form.isAsking(); }, 849.7));
+        QCOMPARE(form.focusWidget(), stop);
+    }
+}
+
+// Nine clicks on Start/Stop 40 ms apart: every Stop leaves nothing behind,
+// and the test of the last Start runs as any other: its first question
+// 849.7 ms after that Start, with its full time limit, and one pronunciation.
+void TestrClicksTest::quickStartStopClicks()
+{
+    RecognitionFixture f;
+    TFormRecognize &form = f.open();
+    double lastStartMs = 0;
+    for (int click = 0; click < 9; ++click) {
+        const bool start = click % 2 == 0;
+        if (start)
+            lastStartMs = f.scheduler.nowMs();
+        f.click(start ? "SPStart" : "SPStop");
+        QCOMPARE(form.isTestRunning(), start);
+        QCOMPARE(f.optionsLayout(), !start);
+        f.scheduler.runFor(40);
+    }
+    QVERIFY(f.scheduler.runUntil([&] { return form.isAsking(); }, 1000));
+    QCOMPARE(f.scheduler.nowMs(), lastStartMs + TFormRecognize::kStartPauseMs);
+    QCOMPARE(form.questionNo(), 1);
+    QCOMPARE(f.sound.entries().size(), 1);
+    QVERIFY(f.tones.entries().isEmpty());
+    const double askedMs = f.scheduler.nowMs();
+    QVERIFY(f.scheduler.runUntil([&] { return !form.isAsking(); }, 30000));
+    QCOMPARE(f.scheduler.nowMs(), askedMs + timeLimitMs(10));
+    QCOMPARE(f.tones.entries().size(), 1);
+    QCOMPARE(f.tones.entries().first().kind, 2);
+    QCOMPARE(f.tones.entries().first().timeMs, f.scheduler.nowMs());
+}
+
+// Opening the window readies the sound output and the tones, so that the
+// first Start makes nothing on its way to its first question.
+void TestrClicksTest::openingPreparesTheSound()
+{
+    RecognitionFixture f;
+    QVERIFY(f.sound.preparedAtMs().isEmpty());
+    QVERIFY(f.tones.preparedAtMs().isEmpty());
+    f.open();
+    QCOMPARE(f.sound.preparedAtMs().size(), 1);
+    QCOMPARE(f.tones.preparedAtMs().size(), 1);
+    f.start();
+    QCOMPARE(f.sound.preparedAtMs().size(), 1);
 }
 
 QTEST_MAIN(TestrClicksTest)

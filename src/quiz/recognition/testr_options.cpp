@@ -2,7 +2,9 @@
 #include "quiz/recognition/testr.h"
 
 #include "platform/services.h"
+#include "platform/sound/sound_player.h"
 #include "platform/time/repeating_timer.h"
+#include "platform/tones/tones.h"
 #include "platform/widgets/click_label.h"
 #include "platform/widgets/form_parts.h"
 #include "platform/widgets/read_only_box.h"
@@ -23,6 +25,12 @@ void TFormRecognize::FormActivate()
     nocorrect->setText(QStringLiteral("0"));
     Panel1->setEnabled(false);
     m_questionNo = 0;
+    // What the first question would make on its way (the sound output, the
+    // voice library), made now: no Start waits for it.
+    m_services.sound.prepare();
+    m_services.tones.prepare();
+    if (m_host.state().audioOn)
+        m_voiceSlot.load(m_services.packsDir, m_host.state().voiceLibrary());
 }
 
 void TFormRecognize::Exit1Click()
@@ -64,8 +72,12 @@ void TFormRecognize::showTestLayout()
         NextKana2->hide();
         SBSound2->show();
     }
-    SPStart->hide();
+    // The focus stays on Start/Stop: Space or Return stops the test.
+    const bool focused = focusWidget() == SPStart;
     SPStop->show();
+    if (focused)
+        SPStop->setFocus();
+    SPStart->hide();
     if (!CheckAudio->isChecked() && audioOn)
         SBSound->show();
     RxSlider1->setEnabled(false);
@@ -82,7 +94,10 @@ void TFormRecognize::showOptionsLayout()
     // The speed slider is enabled even while the time limit is off.
     RxSLider2->setEnabled(true);
     RxSlider1->setEnabled(true);
+    const bool focused = focusWidget() == SPStop;
     SPStart->show();
+    if (focused)
+        SPStart->setFocus();
     SBSound->hide();
     SBSound2->hide();
     SPStop->hide();

@@ -69,7 +69,8 @@ void TFormRecognize::LoadCellImage(int cell, std::string_view romaji)
 {
     const Syllabary syllabary = hiraganaChosen() ? Syllabary::Hiragana : Syllabary::Katakana;
     // A picture that is missing leaves the cell blank; it still takes part.
-    m_cells[cell]->setPicture(builtInPicture(ResourceNames::kanaPicture(syllabary, romaji)));
+    m_cells[cell]->setPicture(builtInPicture(ResourceNames::kanaPicture(syllabary, romaji),
+                                             builtInPictureScale(devicePixelRatioF())));
 }
 
 void TFormRecognize::PresentQuestion()
@@ -80,12 +81,13 @@ void TFormRecognize::PresentQuestion()
     Panel1->setEnabled(true);
     m_asking = true;
     m_session.questionPut();
+    // The sound first: whatever it takes on its way is not the learner's time.
+    pronounce();
     if (CheckTimer->isChecked()) {
         // Each question has the full interval.
         TestTimer->setEnabled(false);
         TestTimer->setEnabled(true);
     }
-    pronounce();
 }
 
 void TFormRecognize::pronounce()
