@@ -36,6 +36,7 @@ void QtSoundPlayerNoDeviceTest::everyCallReturnsAtOnce()
     QVERIFY(library);
 
     auto *player = new QtSoundPlayer;
+    player->prepare();
     player->play(*library, QStringLiteral("KA"));
     player->play(*library, QStringLiteral("ka"));
     player->play(*library, QStringLiteral("MISSING"));
@@ -45,6 +46,9 @@ void QtSoundPlayerNoDeviceTest::everyCallReturnsAtOnce()
     player->stop();
     player->stop();
     player->playData(wav);
+    // Nothing reached a server: no stream, no anchor, and every call returned.
+    QCOMPARE(player->streamsOpened(), 0);
+    QVERIFY(!player->anchored());
     delete player; // while playing
 }
 
