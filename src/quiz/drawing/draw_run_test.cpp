@@ -3,6 +3,7 @@
 // and missing libraries.
 #include "catalogue/resource_names.h"
 #include "platform/time/repeating_timer.h"
+#include "quiz/core/testing/start_stop_keys.h"
 #include "quiz/drawing/testing/draw_fixture.h"
 
 #include <QAction>
@@ -589,14 +590,7 @@ void DrawRunTest::startKeepsThePad()
 
 void DrawRunTest::keys_data()
 {
-    QTest::addColumn<int>("key");
-    QTest::addColumn<bool>("duringTest"); // Stop focused, else Start
-    for (const auto &[name, key] :
-         {std::pair{"Space", Qt::Key_Space}, std::pair{"Return", Qt::Key_Return},
-          std::pair{"Enter", Qt::Key_Enter}}) {
-        QTest::newRow(qPrintable(QStringLiteral("%1 on Start").arg(name))) << int(key) << false;
-        QTest::newRow(qPrintable(QStringLiteral("%1 on Stop").arg(name))) << int(key) << true;
-    }
+    addStartStopKeyRows();
 }
 
 // Space, Return and Enter press the focused Start or Stop, and the focus

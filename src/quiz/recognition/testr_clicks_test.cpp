@@ -4,6 +4,7 @@
 #include "platform/widgets/slide_bar.h"
 #include "quiz/recognition/testing/recognition_fixture.h"
 
+#include "quiz/core/testing/start_stop_keys.h"
 #include "quiz/core/time_limit.h"
 
 #include <QAction>
@@ -211,14 +212,7 @@ void TestrClicksTest::click()
 
 void TestrClicksTest::keys_data()
 {
-    QTest::addColumn<int>("key");
-    QTest::addColumn<bool>("duringTest"); // Stop focused, else Start
-    for (const auto &[name, key] :
-         {std::pair{"Space", Qt::Key_Space}, std::pair{"Return", Qt::Key_Return},
-          std::pair{"Enter", Qt::Key_Enter}}) {
-        QTest::newRow(qPrintable(QStringLiteral("%1 on Start").arg(name))) << int(key) << false;
-        QTest::newRow(qPrintable(QStringLiteral("%1 on Stop").arg(name))) << int(key) << true;
-    }
+    addStartStopKeyRows();
 }
 
 // Space, Return and Enter press the focused Start or Stop, and the focus
