@@ -6,6 +6,7 @@
 #include "catalogue/resource_names.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/time/repeating_timer.h"
+#include "platform/widgets/picture_scale.h"
 
 using namespace KanaCatalogue;
 
@@ -50,9 +51,8 @@ void TFORMabout::drawFrame()
         close();
         return;
     }
-    const int scale = devicePixelRatioF() > 1.0 ? 2 : 1;
-    QImage picture =
-        library->picture(ResourceNames::framePicture(romaji(m_cycle.cell), m_cycle.frame), scale);
+    QImage picture = library->picture(
+        ResourceNames::framePicture(romaji(m_cycle.cell), m_cycle.frame), pictureScale(*this));
     // A frame missing from the library draws nothing; the cycle goes on.
     if (!picture.isNull()) {
         picture.setDevicePixelRatio(picture.width() / 100.0);

@@ -4,6 +4,7 @@
 // test's answer, the about window's animation). The packs as built hold both sizes.
 #include "about/about.h"
 #include "platform/time/virtual_scheduler.h"
+#include "platform/widgets/uhw_label.h"
 #include "quiz/drawing/answer_box.h"
 #include "quiz/drawing/testing/draw_fixture.h"
 #include "study/testing/study_fixture.h"
@@ -34,6 +35,7 @@ private slots:
     void aboutAnimation();
     void padInkAtDeviceResolution();
     void smallPictures();
+    void aboutLinkFace();
 };
 
 void PictureScaleTest::studyDisplay()
@@ -113,6 +115,25 @@ void PictureScaleTest::smallPictures()
     QVERIFY(cell);
     QCOMPARE(cell->icon().pixmap(QSize(24, 24), 2.0).size(), QSize(48, 48));
     table.close();
+}
+
+// The about window's link line is drawn with the font's double-size face,
+// not its plain pixels doubled.
+void PictureScaleTest::aboutLinkFace()
+{
+    StudyFixture f;
+    TFORMabout about(f.services);
+    about.showModal();
+    auto *link = about.findChild<TUhwLabel *>(QStringLiteral("UhwLabel1"));
+    QVERIFY(link);
+    const QImage shown = link->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(shown.devicePixelRatio(), 2.0);
+    const QImage fine = link->uhwFont()
+                            .render(link->text(), link->spacing(), link->colours(), 2)
+                            .convertToFormat(QImage::Format_ARGB32);
+    const int top = 2 * ((link->height() - link->uhwFont().height()) / 2);
+    QCOMPARE(shown.copy(QRect(QPoint(0, top), fine.size())), fine.copy(fine.rect()));
+    about.close();
 }
 
 int main(int argc, char *argv[])

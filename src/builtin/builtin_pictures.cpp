@@ -31,8 +31,3 @@ QImage builtInPicture(const QString &name, int scale)
     picture.setDevicePixelRatio(scale == 2 ? 2.0 : 1.0);
     return picture;
 }
-
-int builtInPictureScale(qreal devicePixelRatio)
-{
-    return devicePixelRatio > 1.0 ? 2 : 1;
-}

@@ -14,5 +14,3 @@
 // of device pixel ratio 2, drawn in the same place as the plain one).
 QImage builtInPicture(const QString &name, int scale = 1);
 
-// The scale of the pictures for a widget: 2 on a screen finer than one to one.
-int builtInPictureScale(qreal devicePixelRatio);

@@ -108,8 +108,6 @@ private slots:
         const int plainInk = inkIn(builtInPicture(name), QRect(QPoint(), size));
         QVERIFY2(ink > 2 * plainInk, qPrintable(QStringLiteral("%1, %2").arg(ink).arg(plainInk)));
         QVERIFY2(ink <= image.width() * image.height() / 2, qPrintable(QString::number(ink)));
-        QCOMPARE(builtInPictureScale(2.0), 2);
-        QCOMPARE(builtInPictureScale(1.0), 1);
     }
 
     void aYooOnPictureHasItsSmallKanaSmallerAndLower_data()

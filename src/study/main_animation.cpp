@@ -3,6 +3,7 @@
 
 #include "platform/dialogs/dialogs.h"
 #include "platform/sound/sound_player.h"
+#include "platform/widgets/picture_scale.h"
 
 #include <QAction>
 
@@ -57,7 +58,7 @@ void TForm1::animationStep()
         finishIfIdle();
         return;
     }
-    setDisplayImage(library->picture(name, pictureScale()));
+    setDisplayImage(library->picture(name, pictureScale(*this)));
 
     if (frame < m_animations.back().lastFrame) {
         m_animations.back().frame = frame + 1;

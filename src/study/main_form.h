@@ -174,7 +174,6 @@ private:
     ResourceLibrary *loadFontLibrary();
     void reportFontFailure();
     void setDisplayImage(const QImage &image);
-    int pictureScale() const;
 
     void scheduleAnimationStep();
     void animationStep();

@@ -5,6 +5,7 @@
 #include "platform/dialogs/dialogs.h"
 #include "platform/resources/resource_library.h"
 #include "platform/widgets/ahm_led.h"
+#include "platform/widgets/picture_scale.h"
 #include "study/row_navigation.h"
 #include "widgets/kana_display.h"
 
@@ -57,7 +58,8 @@ void TForm1::selectColumn(int column)
     ResourceLibrary *library = loadFontLibrary();
     if (!library)
         return;
-    setDisplayImage(library->picture(ResourceNames::stillPicture(romaji(cell)), pictureScale()));
+    setDisplayImage(
+        library->picture(ResourceNames::stillPicture(romaji(cell)), pictureScale(*this)));
 }
 
 ResourceLibrary *TForm1::loadFontLibrary()
@@ -86,11 +88,6 @@ void TForm1::reportFontFailure()
     close();
 }
 
-int TForm1::pictureScale() const
-{
-    return devicePixelRatioF() > 1.0 ? 2 : 1;
-}
-
 void TForm1::setDisplayImage(const QImage &image)
 {
     m_displayImage = image;
@@ -104,9 +101,8 @@ void TForm1::LoadRowGlyphs(int row)
 {
     for (int k = 1; k <= kColumns; ++k) {
         const GridCell cell{row, k};
-        const QImage picture =
-            builtInPicture(ResourceNames::rowButtonPicture(m_state.syllabary, cell),
-                           builtInPictureScale(devicePixelRatioF()));
+        const QImage picture = builtInPicture(
+            ResourceNames::rowButtonPicture(m_state.syllabary, cell), pictureScale(*this));
         m_speedButtons[k - 1]->setIcon(QPixmap::fromImage(picture));
         // An empty cell has no tip.
         m_speedButtons[k - 1]->setToolTip(isEmpty(cell) ? QString() : text(romaji(cell)));

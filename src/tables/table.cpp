@@ -3,6 +3,7 @@
 #include "builtin/builtin_pictures.h"
 #include "catalogue/resource_names.h"
 #include "platform/widgets/form_parts.h"
+#include "platform/widgets/picture_scale.h"
 #include "platform/widgets/window_placement.h"
 #include "study_host/study_host.h"
 #include "tables/kana_table_buttons.h"
@@ -51,9 +52,8 @@ void TFormHiraganaTable::createControls()
             Qt::TabFocus); // reached by Tab; a click leaves the focus where it was
         // Always the hiragana picture, whichever syllabary the study window shows.
         button->setIconSize(QSize(24, 24));
-        button->setIcon(
-            QPixmap::fromImage(builtInPicture(ResourceNames::kanaPicture(Syllabary::Hiragana, name),
-                                              builtInPictureScale(devicePixelRatioF()))));
+        button->setIcon(QPixmap::fromImage(builtInPicture(
+            ResourceNames::kanaPicture(Syllabary::Hiragana, name), pictureScale(*this))));
         button->setToolTip(ResourceNames::text(name));
         button->setAccessibleName(ResourceNames::text(name));
         connect(button, &QToolButton::clicked, this,

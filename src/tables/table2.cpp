@@ -6,6 +6,7 @@
 #include "platform/sound/sound_player.h"
 #include "platform/time/repeating_timer.h"
 #include "platform/widgets/form_parts.h"
+#include "platform/widgets/picture_scale.h"
 #include "platform/widgets/window_placement.h"
 #include "study_host/study_host.h"
 #include "tables/yoo_on_buttons.h"
@@ -47,9 +48,8 @@ void TFormHiraganaTable2::createControls()
         button->setFocusPolicy(
             Qt::TabFocus); // reached by Tab; a click leaves the focus where it was
         button->setIconSize(QSize(48, 24));
-        button->setIcon(QPixmap::fromImage(
-            builtInPicture(ResourceNames::yooOnPicture(YooOnPosition{place.position}),
-                           builtInPictureScale(devicePixelRatioF()))));
+        button->setIcon(QPixmap::fromImage(builtInPicture(
+            ResourceNames::yooOnPicture(YooOnPosition{place.position}), pictureScale(*this))));
         button->setToolTip(name);
         button->setAccessibleName(name);
         connect(button, &QToolButton::clicked, this,

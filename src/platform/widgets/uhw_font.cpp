@@ -7,60 +7,91 @@
 namespace {
 constexpr int kPixelSize = 11;
 const QString kEllipsis = QStringLiteral("...");
+
+QFont faceFont(int scale)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(kPixelSize * scale);
+    font.setBold(true);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
 } // namespace
 
 TUhwFont::TUhwFont()
 {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(kPixelSize);
-    font.setBold(true);
-    font.setStyleStrategy(QFont::NoAntialias);
-    const QFontMetrics metrics(font);
-    const int ascent = metrics.ascent();
+    const QFontMetrics metrics(faceFont(1));
     m_height = metrics.height() + 1; // the shadow hangs one row below
+    for (int code = kFirst; code <= kLast; ++code)
+        m_advances[code - kFirst] = metrics.horizontalAdvance(QLatin1Char(char(code))) + 1;
+    m_plain = makeFace(1);
+}
 
+TUhwFont::~TUhwFont() = default;
+
+// Each glyph cell is scale times the plain cell, with the baseline at scale
+// times the plain face's ascent, so both faces lay text out alike.
+TUhwFont::Face TUhwFont::makeFace(int scale) const
+{
+    const QFont font = faceFont(scale);
+    const QFontMetrics metrics(font);
+    const int baseline = scale * QFontMetrics(faceFont(1)).ascent();
+    const int capTop = baseline - metrics.capHeight();
+    const int height = scale * m_height;
+    Face face;
     for (int code = kFirst; code <= kLast; ++code) {
         const QChar c = QLatin1Char(char(code));
-        const int width = metrics.horizontalAdvance(c) + 1;
-        QImage ink(width, m_height, QImage::Format_ARGB32_Premultiplied);
+        const int width = scale * m_advances[code - kFirst];
+        QImage ink(width, height, QImage::Format_ARGB32_Premultiplied);
         ink.fill(Qt::transparent);
         {
             QPainter painter(&ink);
             painter.setFont(font);
             painter.setPen(Qt::black);
-            painter.drawText(0, ascent, QString(c));
+            painter.drawText(0, baseline, QString(c));
         }
         const auto inked = [&ink](int x, int y) {
             return x >= 0 && y >= 0 && x < ink.width() && y < ink.height() &&
                    qAlpha(ink.pixel(x, y)) > 127;
         };
-        QImage glyph(width, m_height, QImage::Format_Indexed8);
+        QImage glyph(width, height, QImage::Format_Indexed8);
         glyph.setColorTable(colourTable(Colours::Own));
-        for (int y = 0; y < m_height; ++y) {
+        for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
                 uchar index = Empty;
                 if (inked(x, y)) {
                     // Bands across the height of a capital letter.
-                    const int fromTop = y - (ascent - metrics.capHeight());
+                    const int fromTop = y - capTop;
                     index = fromTop * 3 < metrics.capHeight()       ? InkTop
                             : fromTop * 3 < 2 * metrics.capHeight() ? InkMiddle
                                                                     : InkBottom;
-                } else if (inked(x - 1, y - 1)) {
+                } else if (inked(x - scale, y - scale)) {
                     index = Shadow;
                 }
                 glyph.setPixel(x, y, index);
             }
         }
-        m_glyphs[code - kFirst] = glyph;
+        glyph.setDevicePixelRatio(scale);
+        face[code - kFirst] = glyph;
     }
+    return face;
 }
 
-const QImage &TUhwFont::glyph(QChar c) const
+const TUhwFont::Face &TUhwFont::face(int scale) const
+{
+    if (scale < 2)
+        return m_plain;
+    if (!m_double)
+        m_double = std::make_unique<Face>(makeFace(2));
+    return *m_double;
+}
+
+const QImage &TUhwFont::glyph(QChar c, int scale) const
 {
     const char16_t code = c.unicode();
     if (code < char16_t(kFirst) || code > char16_t(kLast))
-        return m_glyphs['?' - kFirst];
-    return m_glyphs[code - kFirst];
+        return face(scale)['?' - kFirst];
+    return face(scale)[code - kFirst];
 }
 
 int TUhwFont::textWidth(const QString &text, int spacing) const
@@ -97,14 +128,17 @@ QString TUhwFont::elidedText(const QString &text, int width, int spacing) const
     return head + kEllipsis + tail;
 }
 
-QImage TUhwFont::render(const QString &text, int spacing, Colours colours) const
+QImage TUhwFont::render(const QString &text, int spacing, Colours colours, int scale) const
 {
-    QImage image(qMax(1, textWidth(text, spacing)), m_height, QImage::Format_Indexed8);
+    scale = scale < 2 ? 1 : 2;
+    QImage image(scale * qMax(1, textWidth(text, spacing)), scale * m_height,
+                 QImage::Format_Indexed8);
     image.setColorTable(colourTable(colours));
+    image.setDevicePixelRatio(scale);
     image.fill(uint(Empty));
     int x = 0;
     for (QChar c : text) {
-        const QImage &g = glyph(c);
+        const QImage &g = glyph(c, scale);
         for (int y = 0; y < g.height(); ++y) {
             const uchar *from = g.constScanLine(y);
             uchar *to = image.scanLine(y) + x;
@@ -114,7 +148,7 @@ QImage TUhwFont::render(const QString &text, int spacing, Colours colours) const
                     to[gx] = from[gx];
             }
         }
-        x += g.width() + spacing;
+        x += g.width() + scale * spacing;
     }
     return image;
 }

@@ -1,5 +1,7 @@
 #include "platform/widgets/uhw_label.h"
 
+#include "platform/widgets/picture_scale.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -33,8 +35,8 @@ void TUhwLabel::paintEvent(QPaintEvent *)
     if (m_text.isEmpty())
         return;
     QPainter painter(this);
-    const QImage image = m_font.render(m_text, m_spacing, m_colours);
-    painter.drawImage(QPoint(0, (height() - image.height()) / 2), image);
+    const QImage image = m_font.render(m_text, m_spacing, m_colours, pictureScale(*this));
+    painter.drawImage(QPoint(0, (height() - m_font.height()) / 2), image);
 }
 
 void TUhwLabel::enterEvent(QEnterEvent *event)

@@ -23,6 +23,7 @@ class TUhwLabelTest : public QObject
 private slots:
     void glyphsHoldBandsAndShadow();
     void paletteSwitchesTheColours();
+    void doubleFaceIsFinerNotDoubled();
     void elidesInTheMiddleToFit_data();
     void elidesInTheMiddleToFit();
     void tellsEnterLeaveAndClick();
@@ -71,6 +72,37 @@ void TUhwLabelTest::paletteSwitchesTheColours()
             font.render(text, 1, colours).convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(shown.copy(QRect(QPoint(), expected.size())), expected);
     }
+}
+
+// The face for screens of ratio 2 lays the text out in the same logical
+// size, with the same bands and shadow, drawn from the font at twice the
+// size: many of its 2 × 2 blocks are not of one colour, as doubled pixels
+// would be.
+void TUhwLabelTest::doubleFaceIsFinerNotDoubled()
+{
+    const TUhwFont font;
+    const QString text = QStringLiteral("Miravel Help");
+    const QImage plain = font.render(text, 1, TUhwFont::Colours::Own);
+    const QImage fine = font.render(text, 1, TUhwFont::Colours::Own, 2);
+    QCOMPARE(fine.devicePixelRatio(), 2.0);
+    QCOMPARE(fine.size(), 2 * plain.size());
+    QCOMPARE(fine.deviceIndependentSize(), QSizeF(plain.size()));
+    QCOMPARE(opaqueColours(fine), opaqueColours(plain));
+    int mixedBlocks = 0;
+    int inkedBlocks = 0;
+    for (int y = 0; y + 1 < fine.height(); y += 2)
+        for (int x = 0; x + 1 < fine.width(); x += 2) {
+            const int a = fine.pixelIndex(x, y);
+            const bool same = a == fine.pixelIndex(x + 1, y) && a == fine.pixelIndex(x, y + 1) &&
+                              a == fine.pixelIndex(x + 1, y + 1);
+            mixedBlocks += !same;
+            inkedBlocks += !same || a != TUhwFont::Empty;
+        }
+    QVERIFY2(mixedBlocks * 4 > inkedBlocks,
+             qPrintable(QStringLiteral("%1 of %2").arg(mixedBlocks).arg(inkedBlocks)));
+    // The ink stays inside each glyph's cell, the shadow's last row included.
+    const QImage w = font.glyph(QLatin1Char('W'), 2);
+    QCOMPARE(w.size(), 2 * font.glyph(QLatin1Char('W')).size());
 }
 
 void TUhwLabelTest::elidesInTheMiddleToFit_data()

@@ -8,6 +8,7 @@
 #include "platform/sound/sound_player.h"
 #include "platform/time/repeating_timer.h"
 #include "platform/widgets/click_label.h"
+#include "platform/widgets/picture_scale.h"
 #include "platform/widgets/rx_speed_button.h"
 #include "platform/widgets/slide_bar.h"
 #include "quiz/core/time_limit.h"
@@ -119,7 +120,7 @@ void TFormDraw::DrawAnswer()
         return;
     const QString name = ResourceNames::framePicture(m_testKana[m_currentSlot].toStdString(),
                                                      m_answerFrame[m_currentSlot]);
-    QImage picture = library->picture(name, devicePixelRatioF() > 1.0 ? 2 : 1);
+    QImage picture = library->picture(name, pictureScale(*this));
     if (picture.isNull())
         return;
     picture.setDevicePixelRatio(picture.width() / 100.0);

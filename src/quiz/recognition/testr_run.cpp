@@ -9,6 +9,7 @@
 #include "platform/sound/sound_player.h"
 #include "platform/time/repeating_timer.h"
 #include "platform/tones/tones.h"
+#include "platform/widgets/picture_scale.h"
 #include "platform/widgets/read_only_box.h"
 #include "platform/widgets/rx_speed_button.h"
 #include "platform/widgets/slide_bar.h"
@@ -69,8 +70,8 @@ void TFormRecognize::LoadCellImage(int cell, std::string_view romaji)
 {
     const Syllabary syllabary = hiraganaChosen() ? Syllabary::Hiragana : Syllabary::Katakana;
     // A picture that is missing leaves the cell blank; it still takes part.
-    m_cells[cell]->setPicture(builtInPicture(ResourceNames::kanaPicture(syllabary, romaji),
-                                             builtInPictureScale(devicePixelRatioF())));
+    m_cells[cell]->setPicture(
+        builtInPicture(ResourceNames::kanaPicture(syllabary, romaji), pictureScale(*this)));
 }
 
 void TFormRecognize::PresentQuestion()
