@@ -36,8 +36,9 @@ test=(
     sqlite3
     # checks of the desktop entry and the AppStream metainfo
     desktop-file-utils appstream
-    # the benchmarks' start probe reads the X server's events
-    libx11-dev
+    # the benchmarks' start probe reads the X server's events; the first
+    # Start's bench clicks through XTest
+    libx11-dev libxtst-dev
 )
 deep=(
     # the leak check of a learner's session in a plain build
