@@ -7,11 +7,11 @@
 #include "progress/progress_database.h"
 #include "progress/progress_statistics.h"
 #include "progress/progress_store.h"
-#include "progress/weak_kana.h"
+#include "progress/review_order.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -137,12 +137,12 @@ int main(int argc, char **argv)
                 }) / 1000);
     std::printf("%-44s %10.2f\n", "confusions",
                 timeUs([&] { ProgressStatistics::confusions(history); }) / 1000);
-    QRandomGenerator random(1);
-    std::printf("%-44s %10.2f\n", "weak kana: 25 of 46",
-                timeUs([&] {
-                    WeakKana::pick(history, TestKind::Recognition, Syllabary::Hiragana, kana, 25,
-                                   [&] { return random.generateDouble(); });
-                }) / 1000);
+    std::printf(
+        "%-44s %10.2f\n", "weak kana: 25 of 46 in review order",
+        timeUs([&] {
+            const ReviewCards cards(history, QDateTime::currentDateTime());
+            ReviewOrder::order(cards, TestKind::Recognition, Syllabary::Hiragana, kana).mid(0, 25);
+        }) / 1000);
     std::printf("%-44s %10.2f\n", "export as CSV", timeUs([&] {
                                                        QString error;
                                                        store.exportCsv(dir + "/long/export.csv",

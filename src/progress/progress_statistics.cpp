@@ -90,16 +90,6 @@ QHash<QString, KanaStats> kanaStatistics(const ProgressHistory &history, TestKin
     return stats;
 }
 
-std::optional<double> typicalMs(const ProgressHistory &history, TestKind test, Syllabary syllabary)
-{
-    QList<int> times;
-    for (const AnswerRecord &a : history.answers) {
-        if (belongs(a, test, syllabary) && hasOwnTime(a))
-            times.append(a.ms);
-    }
-    return median(times);
-}
-
 QList<Confusion> confusions(const ProgressHistory &history)
 {
     QList<Confusion> found;

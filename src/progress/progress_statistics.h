@@ -44,10 +44,6 @@ struct KanaStats
 QHash<QString, KanaStats> kanaStatistics(const ProgressHistory &history, TestKind test,
                                          Syllabary syllabary);
 
-// The median time of all clicked answers (reading) or all drawings (writing)
-// of one test and syllabary: what "slow" is measured against.
-std::optional<double> typicalMs(const ProgressHistory &history, TestKind test, Syllabary syllabary);
-
 // A kana taken for another in the recognition test: asked for `asked`, the
 // learner clicked `clicked`.
 struct Confusion

@@ -1,6 +1,5 @@
 #include "progress/progress_statistics.h"
 #include "progress/testing/progress_test_records.h"
-#include "progress/weak_kana.h"
 
 #include <QTest>
 
@@ -30,45 +29,40 @@ void ProgressStatisticsTest::kana_data()
     QTest::addColumn<int>("confused");
     QTest::addColumn<double>("mastery");
     QTest::addColumn<double>("medianMs");
-    QTest::addColumn<double>("weight");
 
     QTest::newRow("fresh") << ""
-                           << "KA" << 0 << 0 << 0 << 0 << -1.0 << -1.0 << 12.0;
+                           << "KA" << 0 << 0 << 0 << 0 << -1.0 << -1.0;
     QTest::newRow("another kana only") << "SA>SA@900"
-                                       << "KA" << 0 << 0 << 0 << 0 << -1.0 << -1.0 << 12.0;
+                                       << "KA" << 0 << 0 << 0 << 0 << -1.0 << -1.0;
     QTest::newRow("all right") << "KA>KA@800 KA>KA@1000 KA>KA@900"
-                               << "KA" << 3 << 3 << 0 << 0 << 1.0 << 900.0 << 1.0;
-    // Wrong every time, and with another kana every time: 1 + 6 + 0 + 2.
+                               << "KA" << 3 << 3 << 0 << 0 << 1.0 << 900.0;
+    // Wrong every time, and with another kana every time.
     QTest::newRow("all wrong") << "KA>KO@800 KA>KO@800 KA>KE@800"
-                               << "KA" << 3 << 0 << 0 << 3 << 0.0 << 800.0 << 9.0;
+                               << "KA" << 3 << 0 << 0 << 3 << 0.0 << 800.0;
     // Two wrong, then two right: the latest count most (0.5^(age/4) weights).
     QTest::newRow("mixed, improving") << "KA>KO@1000 KA>KO@1000 | KA>KA@1000 KA>KA@1000"
-                                      << "KA" << 4 << 2 << 0 << 2 << 0.585786437626905 << 1000.0
-                                      << 1.0 + 6 * (1 - 0.585786437626905) + 2;
+                                      << "KA" << 4 << 2 << 0 << 2 << 0.585786437626905 << 1000.0;
     QTest::newRow("mixed, worsening") << "KA>KA@1000 KA>KA@1000 | KA>KO@1000 KA>KO@1000"
-                                      << "KA" << 4 << 2 << 0 << 2 << 0.4142135623730951 << 1000.0
-                                      << 1.0 + 6 * (1 - 0.4142135623730951) + 2;
+                                      << "KA" << 4 << 2 << 0 << 2 << 0.4142135623730951 << 1000.0;
     // Only the latest 20 answers count.
     QTest::newRow("old right answers forgotten")
         << QString("KA>KA@700 ").repeated(5) + QString("KA>KO@700 ").repeated(20) << "KA" << 25 << 5
-        << 0 << 20 << 0.0 << 700.0 << 9.0;
-    // Confused once in four: the confusion share, doubled, is 0.5.
+        << 0 << 20 << 0.0 << 700.0;
+    // Confused once in four.
     QTest::newRow("confusions") << "NU>ME@1000 NU>NU@1000 NU>NU@1000 NU>NU@1000"
-                                << "NU" << 4 << 3 << 0 << 1 << 0.810792884997279 << 1000.0
-                                << 1.0 + 6 * (1 - 0.810792884997279) + 1;
-    // KA at 3000 ms against a typical 2000 ms (the median of all six answers): half slow.
+                                << "NU" << 4 << 3 << 0 << 1 << 0.810792884997279 << 1000.0;
+    // Each kana has its own median time.
     QTest::newRow("slow answers") << "KA>KA@3000 SA>SA@1000 KA>KA@3000 SA>SA@1000 KA>KA@3000 "
                                      "SA>SA@1000"
-                                  << "KA" << 3 << 3 << 0 << 0 << 1.0 << 3000.0 << 2.0;
+                                  << "KA" << 3 << 3 << 0 << 0 << 1.0 << 3000.0;
     QTest::newRow("quick answers") << "KA>KA@3000 SA>SA@1000 KA>KA@3000 SA>SA@1000 KA>KA@3000 "
                                       "SA>SA@1000"
-                                   << "SA" << 3 << 3 << 0 << 0 << 1.0 << 1000.0 << 1.0;
+                                   << "SA" << 3 << 3 << 0 << 0 << 1.0 << 1000.0;
     // A time-out is wrong; its time is the limit, not the learner's, so the median skips it.
     QTest::newRow("time-outs") << "KA>-@10200 KA>KA@900 KA>-@10200"
-                               << "KA" << 3 << 1 << 2 << 0 << 0.3300217269854706 << 900.0
-                               << 1.0 + 6 * (1 - 0.3300217269854706);
+                               << "KA" << 3 << 1 << 2 << 0 << 0.3300217269854706 << 900.0;
     QTest::newRow("time-outs only") << "KA>-@10200 KA>-@10200"
-                                    << "KA" << 2 << 0 << 2 << 0 << 0.0 << -1.0 << 7.0;
+                                    << "KA" << 2 << 0 << 2 << 0 << 0.0 << -1.0;
 }
 
 void ProgressStatisticsTest::kana()
@@ -81,7 +75,6 @@ void ProgressStatisticsTest::kana()
     QFETCH(int, confused);
     QFETCH(double, mastery);
     QFETCH(double, medianMs);
-    QFETCH(double, weight);
 
     const ProgressHistory history = TestRecords::make(record);
     const QHash<QString, KanaStats> stats =
@@ -94,8 +87,6 @@ void ProgressStatisticsTest::kana()
     QCOMPARE(s.confusedWith, confused);
     QCOMPARE(s.mastery.value_or(-1.0), mastery);
     QCOMPARE(s.medianMs.value_or(-1.0), medianMs);
-    const auto typical = typicalMs(history, TestKind::Recognition, Syllabary::Hiragana);
-    QCOMPARE(WeakKana::weight(stats.contains(kana) ? &s : nullptr, typical), weight);
 
     // The other test and the other syllabary know nothing of these answers.
     QVERIFY(!kanaStatistics(history, TestKind::Recognition, Syllabary::Katakana).contains(kana));

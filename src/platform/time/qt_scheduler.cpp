@@ -60,10 +60,15 @@ void QtScheduler::cancel(TaskId id)
     timer->deleteLater();
 }
 
+// The kernel's timers run long on some machines, virtual ones among them:
+// by 1 ms a second on the one this was measured on, so a 10.2 s wait ended
+// 10.6 ms late. A long wait is therefore armed short by half a per cent and
+// finished with a short one (onTimeout arms the rest while it is early).
 void QtScheduler::startTimer(Task &task)
 {
-    const double rest = task.deadlineMs - nowMs();
-    task.timer->start(int(std::ceil(std::max(0.0, rest))));
+    const double rest = std::max(0.0, task.deadlineMs - nowMs());
+    const double margin = rest > kShortWaitMs ? rest / 200 : 0.0;
+    task.timer->start(int(std::ceil(rest - margin)));
 }
 
 void QtScheduler::onTimeout(TaskId id)

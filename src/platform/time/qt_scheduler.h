@@ -27,6 +27,8 @@ public:
     int pendingCount() const { return int(m_tasks.size()); }
 
 private:
+    // Waits up to this long are armed whole; longer ones a little short.
+    static constexpr double kShortWaitMs = 50;
     struct Task
     {
         QPointer<QObject> context;

@@ -301,6 +301,14 @@ void TFormDraw::FormActivate()
     if (m_host.state().audioOn)
         m_voiceSlot.load(m_services.packsDir, m_host.state().voiceLibrary());
     strokeChecker();
+    readyAnswerLibrary();
+}
+
+void TFormDraw::readyAnswerLibrary()
+{
+    // A pack's first opening checks it whole (about 12 ms); Start opens it
+    // again, then at once.
+    m_host.fontSlot().load(m_services.packsDir, m_testLibrary);
 }
 
 Syllabary TFormDraw::testSyllabary() const
@@ -314,12 +322,14 @@ void TFormDraw::Hiragana1Click()
 {
     m_testLibrary = ResourceNames::drawingTestLibrary(Syllabary::Hiragana);
     OptionBox971->setText(tr("Hiragana"));
+    readyAnswerLibrary();
 }
 
 void TFormDraw::Katakana1Click()
 {
     m_testLibrary = ResourceNames::drawingTestLibrary(Syllabary::Katakana);
     OptionBox971->setText(tr("Katakana"));
+    readyAnswerLibrary();
 }
 
 void TFormDraw::SliderKanaChange(int position)

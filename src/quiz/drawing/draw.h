@@ -130,6 +130,8 @@ private:
     void clearPad();
     Syllabary testSyllabary() const;
     int kanaInTest() const;
+    // The answers' library opened and checked now, off any timed path.
+    void readyAnswerLibrary();
 
     // The options of a test, as the controls show them at its Start.
     TestOptions testOptions() const;

@@ -158,10 +158,12 @@ void TFormDraw::GradeDrawing()
 void TFormDraw::Timer1Timer()
 {
     DrawAnswer();
-    GradeDrawing();
-    recordDrawing();
+    // The answer's time in view starts with the reveal; grading and
+    // recording take theirs from it, not from the next kana's.
     Timer2->setEnabled(true);
     Timer1->setEnabled(false);
+    GradeDrawing();
+    recordDrawing();
 }
 
 void TFormDraw::Timer2Timer()

@@ -652,14 +652,21 @@ void DrawRunTest::quickStartStopClicks()
     QCOMPARE(timeline.bannerMs, lastStartMs + 2 * (1200 + 2300));
 }
 
-// Opening the window readies the sound output, so that the first Start
-// makes nothing on its way; its first answer comes one reveal delay later.
+// Opening the window readies the sound output and opens the answers'
+// library (a pack's first opening checks it whole), and so does choosing the
+// other syllabary, so that the first Start makes nothing on its way; its
+// first answer comes one reveal delay later.
 void DrawRunTest::openingPreparesTheSound()
 {
     DrawFixture f;
     QVERIFY(f.sound.preparedAtMs().isEmpty());
     f.open();
     QCOMPARE(f.sound.preparedAtMs().size(), 1);
+    QVERIFY(f.host.fontSlot().current());
+    QCOMPARE(f.host.fontSlot().current()->fileName(), "hiralib2.pack");
+    f.form().Katakana1Click();
+    QCOMPARE(f.host.fontSlot().current()->fileName(), "katalib2.pack");
+    f.form().Hiragana1Click();
     const double startMs = f.scheduler.nowMs();
     start(f, 1, 1);
     const Timeline timeline = runToEnd(f);
