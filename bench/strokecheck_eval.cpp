@@ -187,6 +187,22 @@ private:
         }
     }
 
+    // Every case `edits` makes of each sample, drawn with the perturbation,
+    // `repeat` times over. An empty case (a kana's only stroke left out, say)
+    // is skipped, or drawn as nothing when the kana has one stroke and
+    // `drawLoneEmpty` is set.
+    using DrawnCase =
+        std::function<void(const Sample &, int, const QList<Polyline> &, const QRectF &)>;
+    void forEachCase(int repeat, const Perturbation &perturbation, const Edits &edits,
+                     const DrawnCase &visit, bool drawLoneEmpty = false);
+    // Each look-alike drawn from its models and graded as each other member
+    // of its group, `repeat` times over.
+    using DrawnLookAlike = std::function<void(Syllabary, const KanaModel *, const QString &,
+                                              const QList<Polyline> &, const QRectF &)>;
+    void forEachLookAlike(int repeat, const DrawnLookAlike &visit);
+    // A pad run counted for the agreement of its marks and its note.
+    void notePadAgreement(const PadRun &run, const KanaModel *model);
+
     Row passRow(const QString &name, double target, const Perturbation &perturbation, int repeat);
     // Each sample changed by `edits`, every case drawn `repeat` times and graded whole.
     Row wholeRow(const QString &name, Goal goal, double target, const Perturbation &perturbation,
@@ -266,21 +282,15 @@ Row Evaluation::faultRow(const QString &name,
                          const std::function<bool(const DrawingCheck &, int)> &caught)
 {
     Row row{name, Goal::Catch, 99};
-    for (int r = 0; r < std::max(1, m_settings.repeat / 2); ++r) {
-        for (const Sample &sample : m_samples) {
-            const QList<QList<ModelStroke>> cases = edits(sample);
-            for (int c = 0; c < cases.size(); ++c) {
-                if (cases[c].isEmpty() && sample.model->strokes().size() > 1)
-                    continue;
-                QRectF box;
-                const QList<Polyline> strokes = m_maker.draw(cases[c], kMild, &box);
-                const DrawingCheck result =
-                    check(m_checker, strokes, box, sample, sample.model->romaji());
-                record(row, sample, strokes, box, result,
-                       result.verdict == Verdict::Fail && caught(result, c));
-            }
-        }
-    }
+    forEachCase(
+        std::max(1, m_settings.repeat / 2), kMild, edits,
+        [&](const Sample &sample, int c, const QList<Polyline> &strokes, const QRectF &box) {
+            const DrawingCheck result =
+                check(m_checker, strokes, box, sample, sample.model->romaji());
+            record(row, sample, strokes, box, result,
+                   result.verdict == Verdict::Fail && caught(result, c));
+        },
+        true);
     return row;
 }
 
@@ -341,26 +351,15 @@ Row Evaluation::lookAlikeRow()
 {
     Row row{QStringLiteral("look-alikes: ぬ/め わ/れ/ね シ/ツ ソ/ン ク/ケ/タ は/ほ ろ/る"),
             Goal::Reject, 1};
-    const QList<std::pair<Syllabary, QStringList>> groups = lookAlikes();
     const StrokeTemplates &all = StrokeTemplates::builtIn();
-    for (int r = 0; r < m_settings.repeat * 4; ++r) {
-        for (const auto &[syllabary, group] : groups) {
-            for (const QString &drawnAs : group) {
-                for (const QString &gradedAs : group) {
-                    if (drawnAs == gradedAs)
-                        continue;
-                    for (const KanaModel *model : all.models(syllabary, drawnAs)) {
-                        QRectF box;
-                        const QList<Polyline> strokes = m_maker.draw(model->strokes(), kMild, &box);
-                        const Sample as{syllabary, all.models(syllabary, gradedAs).front()};
-                        const DrawingCheck result = check(m_checker, strokes, box, as, gradedAs);
-                        record(row, Sample{syllabary, model}, strokes, box, result,
-                               result.verdict == Verdict::Fail);
-                    }
-                }
-            }
-        }
-    }
+    forEachLookAlike(m_settings.repeat * 4,
+                     [&](Syllabary syllabary, const KanaModel *model, const QString &gradedAs,
+                         const QList<Polyline> &strokes, const QRectF &box) {
+                         const Sample as{syllabary, all.models(syllabary, gradedAs).front()};
+                         const DrawingCheck result = check(m_checker, strokes, box, as, gradedAs);
+                         record(row, Sample{syllabary, model}, strokes, box, result,
+                                result.verdict == Verdict::Fail);
+                     });
     return row;
 }
 
@@ -391,20 +390,13 @@ Row Evaluation::wholeRow(const QString &name, Goal goal, double target,
                          const std::function<bool(const DrawingCheck &, int)> &good)
 {
     Row row{name, goal, target};
-    for (int r = 0; r < repeat; ++r) {
-        for (const Sample &sample : m_samples) {
-            const QList<QList<ModelStroke>> cases = edits(sample);
-            for (int c = 0; c < cases.size(); ++c) {
-                if (cases[c].isEmpty())
-                    continue;
-                QRectF box;
-                const QList<Polyline> strokes = m_maker.draw(cases[c], perturbation, &box);
-                const DrawingCheck result =
-                    check(m_checker, strokes, box, sample, sample.model->romaji());
-                record(row, sample, strokes, box, result, good(result, c));
-            }
-        }
-    }
+    forEachCase(
+        repeat, perturbation, edits,
+        [&](const Sample &sample, int c, const QList<Polyline> &strokes, const QRectF &box) {
+            const DrawingCheck result =
+                check(m_checker, strokes, box, sample, sample.model->romaji());
+            record(row, sample, strokes, box, result, good(result, c));
+        });
     return row;
 }
 
@@ -414,38 +406,72 @@ Row Evaluation::padRow(const QString &name, Goal goal, double target,
 {
     Row row{name, goal, target};
     row.faultsOnTheWay = 0;
+    forEachCase(
+        repeat, perturbation, edits,
+        [&](const Sample &sample, int c, const QList<Polyline> &strokes, const QRectF &box) {
+            const PadRun run =
+                runOnPad(m_checker, strokes, box, sample.syllabary, sample.model->romaji());
+            notePadAgreement(run, sample.model);
+            row.faultsOnTheWay += run.faultOnTheWay ? 1 : 0;
+            ++row.total;
+            const bool ok = good(run, c);
+            row.good += ok ? 1 : 0;
+            if (!ok && row.examples.size() < m_settings.examples) {
+                QStringList marks;
+                for (Mark mark : run.marks)
+                    marks << markName(mark);
+                row.examples << QStringLiteral("%1 %2 %3 [%4] %5")
+                                    .arg(sample.model->kana(), sample.model->romaji(),
+                                         sample.model->font(), marks.join(' '), run.note);
+            }
+        });
+    return row;
+}
+
+void Evaluation::forEachCase(int repeat, const Perturbation &perturbation, const Edits &edits,
+                             const DrawnCase &visit, bool drawLoneEmpty)
+{
     for (int r = 0; r < repeat; ++r) {
         for (const Sample &sample : m_samples) {
             const QList<QList<ModelStroke>> cases = edits(sample);
             for (int c = 0; c < cases.size(); ++c) {
-                if (cases[c].isEmpty())
+                if (cases[c].isEmpty() && !(drawLoneEmpty && sample.model->strokes().size() == 1))
                     continue;
                 QRectF box;
                 const QList<Polyline> strokes = m_maker.draw(cases[c], perturbation, &box);
-                const PadRun run =
-                    runOnPad(m_checker, strokes, box, sample.syllabary, sample.model->romaji());
-                const bool agree = marksAgreeWithNote(run);
-                ++m_padRuns;
-                m_padAgreeing += agree ? 1 : 0;
-                if (!agree && m_disagreeing.size() < m_settings.examples)
-                    m_disagreeing << sample.model->kana() + ' ' + sample.model->font() + ": " +
-                                         run.note;
-                row.faultsOnTheWay += run.faultOnTheWay ? 1 : 0;
-                ++row.total;
-                const bool ok = good(run, c);
-                row.good += ok ? 1 : 0;
-                if (!ok && row.examples.size() < m_settings.examples) {
-                    QStringList marks;
-                    for (Mark mark : run.marks)
-                        marks << markName(mark);
-                    row.examples << QStringLiteral("%1 %2 %3 [%4] %5")
-                                        .arg(sample.model->kana(), sample.model->romaji(),
-                                             sample.model->font(), marks.join(' '), run.note);
+                visit(sample, c, strokes, box);
+            }
+        }
+    }
+}
+
+void Evaluation::forEachLookAlike(int repeat, const DrawnLookAlike &visit)
+{
+    const StrokeTemplates &all = StrokeTemplates::builtIn();
+    for (int r = 0; r < repeat; ++r) {
+        for (const auto &[syllabary, group] : lookAlikes()) {
+            for (const QString &drawnAs : group) {
+                for (const QString &gradedAs : group) {
+                    if (drawnAs == gradedAs)
+                        continue;
+                    for (const KanaModel *model : all.models(syllabary, drawnAs)) {
+                        QRectF box;
+                        const QList<Polyline> strokes = m_maker.draw(model->strokes(), kMild, &box);
+                        visit(syllabary, model, gradedAs, strokes, box);
+                    }
                 }
             }
         }
     }
-    return row;
+}
+
+void Evaluation::notePadAgreement(const PadRun &run, const KanaModel *model)
+{
+    const bool agree = marksAgreeWithNote(run);
+    ++m_padRuns;
+    m_padAgreeing += agree ? 1 : 0;
+    if (!agree && m_disagreeing.size() < m_settings.examples)
+        m_disagreeing << model->kana() + ' ' + model->font() + ": " + run.note;
 }
 
 Row Evaluation::agreementRow() const
@@ -486,26 +512,14 @@ Row Evaluation::padLookAlikeRow()
 {
     Row row{QStringLiteral("on the pad: the look-alikes above"), Goal::Reject, 1};
     row.faultsOnTheWay = 0;
-    const StrokeTemplates &all = StrokeTemplates::builtIn();
-    for (int r = 0; r < m_settings.repeat; ++r) {
-        for (const auto &[syllabary, group] : lookAlikes()) {
-            for (const QString &drawnAs : group) {
-                for (const QString &gradedAs : group) {
-                    if (drawnAs == gradedAs)
-                        continue;
-                    for (const KanaModel *model : all.models(syllabary, drawnAs)) {
-                        QRectF box;
-                        const QList<Polyline> strokes = m_maker.draw(model->strokes(), kMild, &box);
-                        const PadRun run = runOnPad(m_checker, strokes, box, syllabary, gradedAs);
-                        ++m_padRuns;
-                        m_padAgreeing += marksAgreeWithNote(run) ? 1 : 0;
-                        ++row.total;
-                        row.good += run.accepted ? 0 : 1;
-                    }
-                }
-            }
-        }
-    }
+    forEachLookAlike(m_settings.repeat,
+                     [&](Syllabary syllabary, const KanaModel *model, const QString &gradedAs,
+                         const QList<Polyline> &strokes, const QRectF &box) {
+                         const PadRun run = runOnPad(m_checker, strokes, box, syllabary, gradedAs);
+                         notePadAgreement(run, model);
+                         ++row.total;
+                         row.good += run.accepted ? 0 : 1;
+                     });
     return row;
 }
 
