@@ -3,8 +3,8 @@
 // and come back through that sink's monitor, recorded with parec.
 #include "platform/resources/resource_library.h"
 #include "platform/sound/qt_sound_player.h"
-#include "platform/sound/sink_recorder.h"
 #include "platform/sound/sound_file.h"
+#include "platform/sound/testing/sink_recording.h"
 #include "platform/tones/qt_tones.h"
 
 #include <QApplication>
@@ -16,76 +16,10 @@
 
 namespace {
 
-constexpr int kRate = 22050;
+constexpr int kRate = SinkRecorder::kRate;
 constexpr double kSilenceDbfs = -60;
 constexpr double kSoundDbfs = -35;
 constexpr int kBlock = kRate / 50; // 20 ms, the step of the tone search
-
-// Records the sink's monitor as 16-bit mono PCM while the test runs.
-class MonitorRecorder
-{
-public:
-    bool start(QString *error)
-    {
-        m_parec.start(QStringLiteral("parec"),
-                      {QStringLiteral("-d"), QStringLiteral("miravel_test.monitor"),
-                       QStringLiteral("--rate=%1").arg(kRate), QStringLiteral("--channels=1"),
-                       QStringLiteral("--format=s16le"), QStringLiteral("--latency-msec=20")});
-        if (!m_parec.waitForStarted()) {
-            *error = QStringLiteral("parec does not start: %1").arg(m_parec.errorString());
-            return false;
-        }
-        QObject::connect(&m_parec, &QProcess::readyReadStandardOutput,
-                         [this] { m_pcm += m_parec.readAllStandardOutput(); });
-        return true;
-    }
-    ~MonitorRecorder()
-    {
-        m_parec.kill();
-        m_parec.waitForFinished();
-    }
-
-    qsizetype frames() const { return m_pcm.size() / 2; }
-    QString errors() { return QString::fromLocal8Bit(m_parec.readAllStandardError()); }
-
-    // The RMS level of frames [from, to), in dBFS.
-    double levelDbfs(qsizetype from, qsizetype to) const
-    {
-        const auto *samples = reinterpret_cast<const qint16 *>(m_pcm.constData());
-        to = std::min(to, frames());
-        double sum = 0;
-        for (qsizetype i = from; i < to; ++i)
-            sum += double(samples[i]) * samples[i];
-        return to > from ? 10 * std::log10(sum / double(to - from) / (32768.0 * 32768.0) + 1e-12)
-                         : -120;
-    }
-    // The amplitude of the hz component of block [from, from + kBlock), in
-    // full-scale units; hz a multiple of 50, so it falls on a bin exactly.
-    double toneAmplitude(qsizetype from, int hz) const
-    {
-        const auto *samples = reinterpret_cast<const qint16 *>(m_pcm.constData());
-        double re = 0;
-        double im = 0;
-        for (int n = 0; n < kBlock; ++n) {
-            const double phase = 2 * M_PI * hz * n / kRate;
-            re += samples[from + n] * std::cos(phase);
-            im += samples[from + n] * std::sin(phase);
-        }
-        return 2 * std::hypot(re, im) / kBlock;
-    }
-    // The loudest 50 ms from frame from on.
-    double loudestDbfs(qsizetype from = 0) const
-    {
-        double loudest = -120;
-        for (qsizetype at = from; at + kRate / 20 <= frames(); at += kRate / 40)
-            loudest = std::max(loudest, levelDbfs(at, at + kRate / 20));
-        return loudest;
-    }
-
-private:
-    QProcess m_parec;
-    QByteArray m_pcm;
-};
 
 QByteArray toneFile(double seconds, int hz = 440)
 {
@@ -140,28 +74,12 @@ private slots:
     void everySoundHasAStreamOfItsOwn();
     void startsAtOnceBesideALongLatencyRecorder_data();
     void startsAtOnceBesideALongLatencyRecorder();
-
-private:
-    void startRecording(MonitorRecorder &recorder);
 };
-
-// Fails the test when there is nothing to record from.
-void QtSoundPlayerTest::startRecording(MonitorRecorder &recorder)
-{
-    QString error;
-    QVERIFY2(recorder.start(&error), qPrintable(error));
-    // The monitor streams silence as soon as parec is connected.
-    QTRY_VERIFY2_WITH_TIMEOUT(recorder.frames() > kRate / 10,
-                              qPrintable(QStringLiteral("no PulseAudio sink miravel_test (source "
-                                                        "scripts/test-audio.sh first): %1")
-                                             .arg(recorder.errors())),
-                              10000);
-}
 
 // The player plays from its own copy: the library is gone before the sound is heard.
 void QtSoundPlayerTest::syllableReachesTheSink()
 {
-    MonitorRecorder recorder;
+    SinkRecorder recorder;
     startRecording(recorder);
     if (QTest::currentTestFailed())
         return;
@@ -187,7 +105,7 @@ void QtSoundPlayerTest::soundIsCutOff_data()
 void QtSoundPlayerTest::soundIsCutOff()
 {
     QFETCH(bool, bySound);
-    MonitorRecorder recorder;
+    SinkRecorder recorder;
     startRecording(recorder);
     if (QTest::currentTestFailed())
         return;
@@ -230,7 +148,7 @@ void QtSoundPlayerTest::everyPlayIsHeard()
     const auto pitch = [](qsizetype i) { return 500 + 150 * int(i); };
     constexpr double kHeard = 3000; // the tones are 16000 strong
 
-    MonitorRecorder recorder;
+    SinkRecorder recorder;
     startRecording(recorder);
     if (QTest::currentTestFailed())
         return;
@@ -248,7 +166,7 @@ void QtSoundPlayerTest::everyPlayIsHeard()
         qsizetype onset = -1;
         qsizetype last = -1;
         for (qsizetype at = playedAt[i]; at <= end; at += kBlock) {
-            if (recorder.toneAmplitude(at, pitch(i)) > kHeard) {
+            if (toneAmplitude(recorder, at, pitch(i)) > kHeard) {
                 if (onset < 0)
                     onset = at;
                 last = at + kBlock;
@@ -309,13 +227,9 @@ void QtSoundPlayerTest::startsAtOnceBesideALongLatencyRecorder()
     constexpr int kOtherHz = 400;
     const int soundHz = tones ? 1050 : 700; // the tones open at 1047 Hz
     SinkRecorder recorder;
-    QString error;
-    QVERIFY2(recorder.start(&error, SinkRecorder::kDefaultLatency), qPrintable(error));
-    QTRY_VERIFY2_WITH_TIMEOUT(recorder.frames() > 0,
-                              qPrintable(QStringLiteral("no PulseAudio sink miravel_test (source "
-                                                        "scripts/test-audio.sh first): %1")
-                                             .arg(recorder.errors())),
-                              10000);
+    startRecording(recorder, SinkRecorder::kDefaultLatency);
+    if (QTest::currentTestFailed())
+        return;
     QTemporaryFile other;
     QVERIFY(other.open());
     other.write(toneFile(0.3, kOtherHz));

@@ -1,7 +1,7 @@
 // The real tones, end to end: played to the default output, which the test
 // set-up makes the PulseAudio null sink "miravel_test", and recorded back
 // from its monitor.
-#include "platform/sound/sink_recorder.h"
+#include "platform/sound/testing/sink_recording.h"
 #include "platform/tones/qt_tones.h"
 #include "platform/tones/tone_pcm.h"
 
@@ -53,21 +53,7 @@ private slots:
     void tonesReachTheSink_data();
     void tonesReachTheSink();
     void everyPlayIsHeard();
-
-private:
-    void startRecording(SinkRecorder &recorder);
 };
-
-void QtTonesTest::startRecording(SinkRecorder &recorder)
-{
-    QString error;
-    QVERIFY2(recorder.start(&error), qPrintable(error));
-    QTRY_VERIFY2_WITH_TIMEOUT(recorder.frames() > kRate / 10,
-                              qPrintable(QStringLiteral("no PulseAudio sink miravel_test (source "
-                                                        "scripts/test-audio.sh first): %1")
-                                             .arg(recorder.errors())),
-                              10000);
-}
 
 void QtTonesTest::tonesReachTheSink_data()
 {
@@ -81,13 +67,9 @@ void QtTonesTest::tonesReachTheSink()
 {
     QFETCH(int, kind);
     SinkRecorder recorder;
-    QString error;
-    QVERIFY2(recorder.start(&error), qPrintable(error));
-    QTRY_VERIFY2_WITH_TIMEOUT(recorder.frames() > kRate / 10,
-                              qPrintable(QStringLiteral("no PulseAudio sink miravel_test (source "
-                                                        "scripts/test-audio.sh first): %1")
-                                             .arg(recorder.errors())),
-                              10000);
+    startRecording(recorder);
+    if (QTest::currentTestFailed())
+        return;
     const qsizetype before = recorder.frames();
     QVERIFY(recorder.loudestDbfs() < kSilenceDbfs);
 
