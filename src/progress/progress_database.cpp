@@ -76,6 +76,17 @@ QStringList splitMarks(const QString &text)
     return text.isEmpty() ? QStringList() : text.split(u',');
 }
 
+// The five columns both kinds of answer begin with: the session, the
+// question, when it was answered and the kana asked, in romaji and in kana.
+void bindAsked(SqliteStatement &stmt, const AnswerRecord &a)
+{
+    stmt.bind(1, a.sessionId);
+    stmt.bind(2, qint64(a.question));
+    stmt.bind(3, timeText(a.answeredAt));
+    stmt.bind(4, a.asked);
+    stmt.bind(5, ProgressNames::kana(a.asked, a.syllabary));
+}
+
 } // namespace
 
 ProgressDatabase::~ProgressDatabase()
@@ -345,11 +356,7 @@ bool ProgressDatabase::insertAnswer(const AnswerRecord &a)
                                    " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
         if (!stmt)
             return false;
-        stmt.bind(1, a.sessionId);
-        stmt.bind(2, qint64(a.question));
-        stmt.bind(3, timeText(a.answeredAt));
-        stmt.bind(4, a.asked);
-        stmt.bind(5, ProgressNames::kana(a.asked, a.syllabary));
+        bindAsked(stmt, a);
         stmt.bind(6, ProgressNames::verdict(a.verdict));
         if (a.verdict == DrawingVerdict::Shown)
             stmt.bindNull(7);
@@ -363,11 +370,7 @@ bool ProgressDatabase::insertAnswer(const AnswerRecord &a)
                                " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
     if (!stmt)
         return false;
-    stmt.bind(1, a.sessionId);
-    stmt.bind(2, qint64(a.question));
-    stmt.bind(3, timeText(a.answeredAt));
-    stmt.bind(4, a.asked);
-    stmt.bind(5, ProgressNames::kana(a.asked, a.syllabary));
+    bindAsked(stmt, a);
     if (a.timedOut) {
         stmt.bindNull(6);
         stmt.bindNull(7);
