@@ -77,6 +77,25 @@ struct Tables
     QStringList log;
 };
 
+// A started study window with a kana table and its yoo-on table, both
+// known to the study window, for the tests that go through it.
+struct StudyWithTables
+{
+    StudyWithTables()
+    {
+        table.setYooOnTable(&yooOn);
+        StudyWindows windows;
+        windows.kanaTable = &table;
+        windows.yooOnTable = &yooOn;
+        form.setWindows(windows);
+    }
+
+    StudyFixture f;
+    TForm1 &form = f.start();
+    TFormHiraganaTable2 yooOn{f.services, form};
+    TFormHiraganaTable table{form};
+};
+
 QWidget *tool(TForm1 &form, const char *name)
 {
     return form.findChild<QWidget *>(QString::fromLatin1(name));
@@ -261,15 +280,8 @@ void KanaTableTest::pickThroughTheStudyWindow()
     QFETCH(int, column);
     QFETCH(int, tableChoice);
     QFETCH(bool, fullAlphabet);
-    StudyFixture f;
-    TForm1 &form = f.start();
-    TFormHiraganaTable2 yooOn(f.services, form);
-    TFormHiraganaTable table(form);
-    table.setYooOnTable(&yooOn);
-    StudyWindows windows;
-    windows.kanaTable = &table;
-    windows.yooOnTable = &yooOn;
-    form.setWindows(windows);
+    StudyWithTables tables;
+    auto &[f, form, yooOn, table] = tables;
     f.select(GridCell{2, 5});
 
     QTest::mouseClick(tool(form, "ImageTableLookup"), Qt::LeftButton);
@@ -294,12 +306,8 @@ void KanaTableTest::pickThroughTheStudyWindow()
 
 void KanaTableTest::voicedThenPlainKeepsTheFullAlphabet()
 {
-    StudyFixture f;
-    TForm1 &form = f.start();
-    TFormHiraganaTable table(form);
-    StudyWindows windows;
-    windows.kanaTable = &table;
-    form.setWindows(windows);
+    StudyWithTables tables;
+    auto &[f, form, yooOn, table] = tables;
     for (const char *kana : {"SpeedButton49", "SpeedButton1"}) { // GA, then A
         QTest::mouseClick(tool(form, "ImageTableLookup"), Qt::LeftButton);
         QTest::mouseClick(table.findChild<QToolButton *>(kana), Qt::LeftButton);
@@ -316,12 +324,8 @@ void KanaTableTest::voicedThenPlainKeepsTheFullAlphabet()
 
 void KanaTableTest::katakanaPickShowsTheKatakana()
 {
-    StudyFixture f;
-    TForm1 &form = f.start();
-    TFormHiraganaTable table(form);
-    StudyWindows windows;
-    windows.kanaTable = &table;
-    form.setWindows(windows);
+    StudyWithTables tables;
+    auto &[f, form, yooOn, table] = tables;
     form.findChild<QAction *>("Font12")->trigger(); // Katakana, Font 1
     QTest::mouseClick(tool(form, "ImageTableLookup"), Qt::LeftButton);
     QTest::mouseClick(table.findChild<QToolButton *>("SpeedButton12"), Qt::LeftButton); // SHI
@@ -330,15 +334,8 @@ void KanaTableTest::katakanaPickShowsTheKatakana()
 
 void KanaTableTest::moreThroughTheStudyWindow()
 {
-    StudyFixture f;
-    TForm1 &form = f.start();
-    TFormHiraganaTable2 yooOn(f.services, form);
-    TFormHiraganaTable table(form);
-    table.setYooOnTable(&yooOn);
-    StudyWindows windows;
-    windows.kanaTable = &table;
-    windows.yooOnTable = &yooOn;
-    form.setWindows(windows);
+    StudyWithTables tables;
+    auto &[f, form, yooOn, table] = tables;
     f.select(GridCell{4, 3});
 
     QTest::mouseClick(tool(form, "ImageTableLookup"), Qt::LeftButton);
@@ -355,7 +352,7 @@ void KanaTableTest::moreThroughTheStudyWindow()
     QVERIFY(!table.isVisible());
     QVERIFY(!table.isShowingModal());
     QVERIFY(form.isVisible());
-    QVERIFY(QTest::qWaitFor([&] { return form.isActiveWindow(); }));
+    QVERIFY(QTest::qWaitFor([&tables] { return tables.form.isActiveWindow(); }));
     QCOMPARE(form.state().row, 4);
     QCOMPARE(form.state().column, 1);
     QCOMPARE(form.state().tableChoice, StudyState::kNoTableChoice);
@@ -364,18 +361,14 @@ void KanaTableTest::moreThroughTheStudyWindow()
 
 void KanaTableTest::laterActivationKeepsThePick()
 {
-    StudyFixture f;
-    TForm1 &form = f.start();
-    TFormHiraganaTable table(form);
-    StudyWindows windows;
-    windows.kanaTable = &table;
-    form.setWindows(windows);
+    StudyWithTables tables;
+    auto &[f, form, yooOn, table] = tables;
 
     QTest::mouseClick(tool(form, "ImageTableLookup"), Qt::LeftButton);
     QTest::mouseClick(table.findChild<QToolButton *>("SpeedButton24"), Qt::LeftButton); // NE
     QCOMPARE(f.shown(), (PictureId{1, 39, 0}));
     // The window manager's activation comes later, and a message box's return too.
-    QVERIFY(QTest::qWaitFor([&] { return form.isActiveWindow(); }));
+    QVERIFY(QTest::qWaitFor([&tables] { return tables.form.isActiveWindow(); }));
     QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(&form, &activate);
     QCOMPARE(form.state().column, 4);
@@ -384,12 +377,8 @@ void KanaTableTest::laterActivationKeepsThePick()
 
 void KanaTableTest::fontFailureOnReturnLeavesTheWindowClosed()
 {
-    StudyFixture f;
-    TForm1 &form = f.start();
-    TFormHiraganaTable table(form);
-    StudyWindows windows;
-    windows.kanaTable = &table;
-    form.setWindows(windows);
+    StudyWithTables tables;
+    auto &[f, form, yooOn, table] = tables;
     QTest::mouseClick(tool(form, "ImageTableLookup"), Qt::LeftButton);
     QTemporaryDir noPacks;
     f.services.packsDir = noPacks.path();
