@@ -24,12 +24,6 @@
 
 namespace {
 
-struct Sample
-{
-    Syllabary syllabary;
-    const KanaModel *model;
-};
-
 enum class Goal
 {
     Pass,   // figure: false rejections, below the target
@@ -71,12 +65,10 @@ double cpuUs()
 }
 
 const Perturbation kNone{1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, false, 100, 100};
-// The noise under every fault case: a careful learner's hand.
-const Perturbation kMild{0.9, 1.1, 4, 0.05, 5, 2, 1, 2, 0.5, 0.5, 0, false, 100, 400};
 // The same hand writing small, anywhere on the study window's pad.
 const Perturbation kSmall{0.4, 0.6, 4, 0.05, 0, 2, 1, 2, 0.5, 0.5, 0, false, 150, 150, true};
 
-QList<std::pair<Syllabary, QStringList>> lookAlikes()
+LookAlikeGroups lookAlikes()
 {
     return {
         {Syllabary::Hiragana, {QStringLiteral("NU"), QStringLiteral("ME")}},
@@ -122,15 +114,9 @@ class Evaluation
 {
 public:
     Evaluation(const Settings &settings)
-        : m_settings(settings), m_checker(StrokeTemplates::builtIn()), m_maker(settings.seed)
+        : m_settings(settings), m_checker(StrokeTemplates::builtIn()), m_maker(settings.seed),
+          m_samples(everyModel())
     {
-        const StrokeTemplates &all = StrokeTemplates::builtIn();
-        for (Syllabary syllabary : {Syllabary::Hiragana, Syllabary::Katakana}) {
-            for (const QString &romaji : all.romajiInOrder(syllabary)) {
-                for (const KanaModel *model : all.models(syllabary, romaji))
-                    m_samples << Sample{syllabary, model};
-            }
-        }
     }
 
     QList<Row> run();
@@ -197,8 +183,6 @@ private:
                      const DrawnCase &visit, bool drawLoneEmpty = false);
     // Each look-alike drawn from its models and graded as each other member
     // of its group, `repeat` times over.
-    using DrawnLookAlike = std::function<void(Syllabary, const KanaModel *, const QString &,
-                                              const QList<Polyline> &, const QRectF &)>;
     void forEachLookAlike(int repeat, const DrawnLookAlike &visit);
     // A pad run counted for the agreement of its marks and its note.
     void notePadAgreement(const PadRun &run, const KanaModel *model);
@@ -447,22 +431,8 @@ void Evaluation::forEachCase(int repeat, const Perturbation &perturbation, const
 
 void Evaluation::forEachLookAlike(int repeat, const DrawnLookAlike &visit)
 {
-    const StrokeTemplates &all = StrokeTemplates::builtIn();
-    for (int r = 0; r < repeat; ++r) {
-        for (const auto &[syllabary, group] : lookAlikes()) {
-            for (const QString &drawnAs : group) {
-                for (const QString &gradedAs : group) {
-                    if (drawnAs == gradedAs)
-                        continue;
-                    for (const KanaModel *model : all.models(syllabary, drawnAs)) {
-                        QRectF box;
-                        const QList<Polyline> strokes = m_maker.draw(model->strokes(), kMild, &box);
-                        visit(syllabary, model, gradedAs, strokes, box);
-                    }
-                }
-            }
-        }
-    }
+    for (int r = 0; r < repeat; ++r)
+        ::forEachLookAlike(lookAlikes(), m_maker, kMild, visit);
 }
 
 void Evaluation::notePadAgreement(const PadRun &run, const KanaModel *model)

@@ -6,30 +6,6 @@
 
 #include <QTest>
 
-namespace {
-// A careful learner's hand (the evaluation's noise under its fault cases).
-const Perturbation kMild{0.9, 1.1, 4, 0.05, 5, 2, 1, 2, 0.5, 0.5, 0, false, 100, 400};
-
-struct Sample
-{
-    Syllabary syllabary;
-    const KanaModel *model;
-};
-
-QList<Sample> everyModel()
-{
-    QList<Sample> samples;
-    const StrokeTemplates &all = StrokeTemplates::builtIn();
-    for (Syllabary syllabary : {Syllabary::Hiragana, Syllabary::Katakana}) {
-        for (const QString &romaji : all.romajiInOrder(syllabary)) {
-            for (const KanaModel *model : all.models(syllabary, romaji))
-                samples << Sample{syllabary, model};
-        }
-    }
-    return samples;
-}
-} // namespace
-
 class StrokecheckSampleTest : public QObject
 {
     Q_OBJECT
@@ -92,32 +68,23 @@ void StrokecheckSampleTest::reversedStrokesAreCaught()
 
 void StrokecheckSampleTest::lookAlikesFail()
 {
-    const QList<std::pair<Syllabary, QStringList>> groups{
+    const LookAlikeGroups groups{
         {Syllabary::Hiragana, {QStringLiteral("NU"), QStringLiteral("ME")}},
         {Syllabary::Hiragana, {QStringLiteral("WA"), QStringLiteral("RE"), QStringLiteral("NE")}},
         {Syllabary::Hiragana, {QStringLiteral("RO"), QStringLiteral("RU")}},
         {Syllabary::Katakana, {QStringLiteral("SHI"), QStringLiteral("TSU")}},
         {Syllabary::Katakana, {QStringLiteral("SO"), QStringLiteral("N")}},
     };
-    const StrokeTemplates &all = StrokeTemplates::builtIn();
     const StrokeChecker checker;
     DrawingMaker maker(13);
     QStringList accepted;
-    for (const auto &[syllabary, group] : groups) {
-        for (const QString &drawnAs : group) {
-            for (const QString &gradedAs : group) {
-                if (drawnAs == gradedAs)
-                    continue;
-                for (const KanaModel *model : all.models(syllabary, drawnAs)) {
-                    QRectF box;
-                    const QList<Polyline> strokes = maker.draw(model->strokes(), kMild, &box);
-                    if (checker.checkDrawing(strokes, box, syllabary, gradedAs).verdict !=
-                        Verdict::Fail)
-                        accepted << model->kana() + QStringLiteral(" as ") + gradedAs;
-                }
-            }
-        }
-    }
+    forEachLookAlike(groups, maker, kMild,
+                     [&](Syllabary syllabary, const KanaModel *model, const QString &gradedAs,
+                         const QList<Polyline> &strokes, const QRectF &box) {
+                         if (checker.checkDrawing(strokes, box, syllabary, gradedAs).verdict !=
+                             Verdict::Fail)
+                             accepted << model->kana() + QStringLiteral(" as ") + gradedAs;
+                     });
     QVERIFY2(accepted.isEmpty(), qPrintable(accepted.join(QStringLiteral(", "))));
 }
 

@@ -1,5 +1,7 @@
 #include "synthetic_drawings.h"
 
+#include "strokecheck/stroke_templates.h"
+
 #include <cmath>
 
 namespace {
@@ -264,3 +266,36 @@ QList<ModelStroke> moved(QList<ModelStroke> strokes, int stroke, QPointF by)
 }
 
 } // namespace StrokeEdits
+
+QList<Sample> everyModel()
+{
+    QList<Sample> samples;
+    const StrokeTemplates &all = StrokeTemplates::builtIn();
+    for (Syllabary syllabary : {Syllabary::Hiragana, Syllabary::Katakana}) {
+        for (const QString &romaji : all.romajiInOrder(syllabary)) {
+            for (const KanaModel *model : all.models(syllabary, romaji))
+                samples << Sample{syllabary, model};
+        }
+    }
+    return samples;
+}
+
+void forEachLookAlike(const LookAlikeGroups &groups, DrawingMaker &maker,
+                      const Perturbation &perturbation, const DrawnLookAlike &visit)
+{
+    const StrokeTemplates &all = StrokeTemplates::builtIn();
+    for (const auto &[syllabary, group] : groups) {
+        for (const QString &drawnAs : group) {
+            for (const QString &gradedAs : group) {
+                if (drawnAs == gradedAs)
+                    continue;
+                for (const KanaModel *model : all.models(syllabary, drawnAs)) {
+                    QRectF box;
+                    const QList<Polyline> strokes =
+                        maker.draw(model->strokes(), perturbation, &box);
+                    visit(syllabary, model, gradedAs, strokes, box);
+                }
+            }
+        }
+    }
+}

@@ -3,6 +3,8 @@
 #include "strokecheck/kana_model.h"
 
 #include <QRectF>
+#include <QStringList>
+#include <functional>
 #include <random>
 
 // Learners' drawings made from the stroke data: the model's strokes walked
@@ -30,6 +32,9 @@ struct Perturbation
     // The shift ranges as far as the kana, at its size, stays on the pad (`shift` unused).
     bool anywhere = false;
 };
+
+// The noise under every fault case: a careful learner's hand.
+inline const Perturbation kMild{0.9, 1.1, 4, 0.05, 5, 2, 1, 2, 0.5, 0.5, 0, false, 100, 400};
 
 class DrawingMaker
 {
@@ -68,3 +73,22 @@ QList<ModelStroke> hooked(QList<ModelStroke> strokes, int stroke, double fractio
 // Stroke `stroke` moved by `by`.
 QList<ModelStroke> moved(QList<ModelStroke> strokes, int stroke, QPointF by);
 } // namespace StrokeEdits
+
+// A kana's stroke model in its syllabary: what a drawing is made from.
+struct Sample
+{
+    Syllabary syllabary;
+    const KanaModel *model;
+};
+
+// Every built-in model, hiragana then katakana, each in row order.
+QList<Sample> everyModel();
+
+// Kana that look alike, by syllabary: each is drawn and graded as the others.
+using LookAlikeGroups = QList<std::pair<Syllabary, QStringList>>;
+using DrawnLookAlike = std::function<void(Syllabary, const KanaModel *, const QString &gradedAs,
+                                          const QList<Polyline> &, const QRectF &)>;
+// Each member of each group drawn from each of its models, once for every
+// other member of the group it is to be graded as.
+void forEachLookAlike(const LookAlikeGroups &groups, DrawingMaker &maker,
+                      const Perturbation &perturbation, const DrawnLookAlike &visit);
