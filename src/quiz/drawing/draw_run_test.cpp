@@ -636,16 +636,12 @@ void DrawRunTest::quickStartStopClicks()
     f.setSlider("SliderSpeed", 1);
     f.tick("CheckTimer", true);
     double lastStartMs = 0;
-    for (int click = 0; click < 9; ++click) {
-        const bool start = click % 2 == 0;
-        if (start)
-            lastStartMs = f.scheduler.nowMs();
-        f.click(start ? "SPStart" : "SPStop");
-        QCOMPARE(form.isTestRunning(), start);
+    clickStartStopQuickly(f, form, &lastStartMs, [&f](bool start) {
         if (!start)
             QCOMPARE(layout(f), kOptionsLayout);
-        f.scheduler.runFor(40);
-    }
+    });
+    if (QTest::currentTestFailed())
+        return;
     const Timeline timeline = runToEnd(f);
     QCOMPARE(timeline.reveals,
              (QList<double>{lastStartMs + 1200, lastStartMs + 1200 + 2300 + 1200}));

@@ -250,15 +250,10 @@ void TestrClicksTest::quickStartStopClicks()
     RecognitionFixture f;
     TFormRecognize &form = f.open();
     double lastStartMs = 0;
-    for (int click = 0; click < 9; ++click) {
-        const bool start = click % 2 == 0;
-        if (start)
-            lastStartMs = f.scheduler.nowMs();
-        f.click(start ? "SPStart" : "SPStop");
-        QCOMPARE(form.isTestRunning(), start);
-        QCOMPARE(f.optionsLayout(), !start);
-        f.scheduler.runFor(40);
-    }
+    clickStartStopQuickly(f, form, &lastStartMs,
+                          [&f](bool start) { QCOMPARE(f.optionsLayout(), !start); });
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(f.scheduler.runUntil([&] { return form.isAsking(); }, 1000));
     QCOMPARE(f.scheduler.nowMs(), lastStartMs + TFormRecognize::kStartPauseMs);
     QCOMPARE(form.questionNo(), 1);
