@@ -43,7 +43,6 @@
 namespace {
 
 constexpr int kRate = SinkRecorder::kRate;
-constexpr qsizetype kBlock = kRate / 200; // 5 ms
 constexpr double kHeardDbfs = -50;
 
 struct TestKind
@@ -206,11 +205,9 @@ private:
         const qsizetype from = m_recorder.frameAt(clicked);
         if (from < 0)
             return -1;
-        const qsizetype to = std::min(m_recorder.frames(), from + m_test.listenMs * kRate / 1000);
-        for (qsizetype at = from + m_test.skipMs * kRate / 1000; at + kBlock <= to; at += kBlock)
-            if (m_recorder.levelDbfs(at, at + kBlock) > kHeardDbfs)
-                return 1000.0 * double(at - from) / kRate;
-        return -1;
+        const qsizetype onset = m_recorder.firstLouder(
+            from + m_test.skipMs * kRate / 1000, from + m_test.listenMs * kRate / 1000, kHeardDbfs);
+        return onset < 0 ? -1 : 1000.0 * double(onset - from) / kRate;
     }
 
     void note(std::vector<double> &figures, double ms)

@@ -34,7 +34,6 @@
 namespace {
 
 constexpr int kRate = SinkRecorder::kRate;
-constexpr qsizetype kBlock = kRate / 200; // 5 ms
 constexpr double kHeardDbfs = -50;
 constexpr int kSettleMs = 1500; // for a client to connect and the sink to take its latency
 constexpr int kListenMs = 3000; // after each play, long enough for a sound two seconds late
@@ -73,17 +72,6 @@ void endPlayer(std::unique_ptr<QProcess> &player)
         player->waitForFinished();
     }
     player.reset();
-}
-
-// The first 5 ms block of frames [from, to) louder than kHeardDbfs; -1 if none.
-// The sounds are 600 ms apart, so the fifth of a second before a call is silent.
-qsizetype soundOnset(const SinkRecorder &recorder, qsizetype from, qsizetype to)
-{
-    for (qsizetype at = std::max<qsizetype>(from, 0);
-         at + kBlock <= std::min(to, recorder.frames()); at += kBlock)
-        if (recorder.levelDbfs(at, at + kBlock) > kHeardDbfs)
-            return at;
-    return -1;
 }
 
 double median(std::vector<double> values)
@@ -208,7 +196,9 @@ int main(int argc, char *argv[])
                     const qsizetype to = from + kListenMs * kRate / 1000;
                     // From a little before the call, so that an error of the
                     // placement shows as a negative figure, not as 0.
-                    const qsizetype onset = soundOnset(*recorder, from - kRate / 5, to);
+                    // The sounds are 600 ms apart, so the fifth of a
+                    // second before a call is silent.
+                    const qsizetype onset = recorder->firstLouder(from - kRate / 5, to, kHeardDbfs);
                     if (onset < 0)
                         ++unheard[c][s];
                     else

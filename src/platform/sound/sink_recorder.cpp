@@ -66,3 +66,13 @@ double SinkRecorder::loudestDbfs(qsizetype from) const
         loudest = std::max(loudest, levelDbfs(at, at + kRate / 20));
     return loudest;
 }
+
+qsizetype SinkRecorder::firstLouder(qsizetype from, qsizetype to, double dbfs) const
+{
+    constexpr qsizetype block = kRate / 200;
+    for (qsizetype at = std::max<qsizetype>(from, 0); at + block <= std::min(to, frames());
+         at += block)
+        if (levelDbfs(at, at + block) > dbfs)
+            return at;
+    return -1;
+}

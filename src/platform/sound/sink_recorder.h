@@ -44,6 +44,9 @@ public:
     double levelDbfs(qsizetype from, qsizetype to) const;
     // The loudest 50 ms from frame from on.
     double loudestDbfs(qsizetype from = 0) const;
+    // Where a sound begins: the first 5 ms block of frames [from, to) (as
+    // much of it as is recorded) louder than dbfs; -1 if none.
+    qsizetype firstLouder(qsizetype from, qsizetype to, double dbfs) const;
 
 private:
     QProcess m_parec;

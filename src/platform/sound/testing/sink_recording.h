@@ -12,9 +12,9 @@ inline void startRecording(SinkRecorder &recorder, int latencyMs = SinkRecorder:
 {
     QString error;
     QVERIFY2(recorder.start(&error, latencyMs), qPrintable(error));
-    const qsizetype enough =
-        latencyMs == SinkRecorder::kDefaultLatency ? 1 : SinkRecorder::kRate / 10;
-    QTRY_VERIFY2_WITH_TIMEOUT(recorder.frames() >= enough,
+    const qsizetype fewer =
+        latencyMs == SinkRecorder::kDefaultLatency ? 0 : SinkRecorder::kRate / 10;
+    QTRY_VERIFY2_WITH_TIMEOUT(recorder.frames() > fewer,
                               qPrintable(QStringLiteral("no PulseAudio sink miravel_test (source "
                                                         "scripts/test-audio.sh first): %1")
                                              .arg(recorder.errors())),
