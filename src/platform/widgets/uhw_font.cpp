@@ -22,6 +22,7 @@ TUhwFont::TUhwFont()
 {
     const QFontMetrics metrics(faceFont(1));
     m_height = metrics.height() + 1; // the shadow hangs one row below
+    m_ascent = metrics.ascent();
     for (int code = kFirst; code <= kLast; ++code)
         m_advances[code - kFirst] = metrics.horizontalAdvance(QLatin1Char(char(code))) + 1;
     m_plain = makeFace(1);
@@ -35,7 +36,7 @@ TUhwFont::Face TUhwFont::makeFace(int scale) const
 {
     const QFont font = faceFont(scale);
     const QFontMetrics metrics(font);
-    const int baseline = scale * QFontMetrics(faceFont(1)).ascent();
+    const int baseline = scale * m_ascent;
     const int capTop = baseline - metrics.capHeight();
     const int height = scale * m_height;
     Face face;

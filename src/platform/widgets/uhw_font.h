@@ -59,6 +59,7 @@ private:
     const Face &face(int scale) const;
 
     int m_height = 0;
+    int m_ascent = 0; // the plain face's
     std::array<int, kLast - kFirst + 1> m_advances{}; // logical cell widths
     Face m_plain;
     // The double-size face, made when a screen of ratio 2 first asks for it.
